@@ -1,0 +1,32 @@
+// The one failure report: two lines on standard output, then exit code 1.
+//
+//   Exception <class> in module <file> at <8 hex digits>.\n<message>.\r\n
+//
+// The full stop after the message is left out when the message is empty or
+// already ends with one.
+
+#ifndef CHART2AUTO_DRIVER_REPORT_H_
+#define CHART2AUTO_DRIVER_REPORT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "driver/failure.h"
+
+namespace chart2auto {
+
+inline constexpr int kExitFailureReported = 1;
+
+// Writes the report text with its final CR LF into out, cut to out's size.
+// Returns the number of bytes written. Allocates nothing.
+size_t FormatReport(const char* className, const char* moduleName, uintptr_t moduleOffset,
+                    const char* message, std::span<char> out);
+
+// Writes the report of failure to standard output and returns the exit
+// code 1. Allocates nothing, so it also reports exhausted memory.
+int ReportFailure(const Exception& failure);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DRIVER_REPORT_H_

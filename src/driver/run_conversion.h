@@ -1,0 +1,26 @@
+// The converter's whole run, from the chart file's name to the exit code.
+
+#ifndef CHART2AUTO_DRIVER_RUN_CONVERSION_H_
+#define CHART2AUTO_DRIVER_RUN_CONVERSION_H_
+
+namespace chart2auto {
+
+inline constexpr int kExitSuccess = 0;
+inline constexpr int kExitChartFileNotOpened = 1;
+inline constexpr int kExitAutoFileNotCreated = 2;
+
+// The number of charts a run converts, after the header record.
+inline constexpr int kChartsPerRun = 31;
+
+inline constexpr char kAutoFileName[] = "AUTO.DAT";
+
+// Converts the 31 charts after the header record of the named chart file
+// (standard input for an empty name) into AUTO.DAT in the current directory.
+// Returns the exit code of a silent ending: 0, 1 (chart file not opened) or
+// 2 (AUTO.DAT not created). Every other failure is thrown; the records
+// written before it stay in AUTO.DAT.
+int RunConversion(const char* chartFileName);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DRIVER_RUN_CONVERSION_H_

@@ -1,0 +1,165 @@
+// Record file calls on POSIX.
+//
+// Windows lets the converter open the chart file so that others may only
+// read it, which alone stops AUTO.DAT from being created over it. POSIX has
+// no share modes: this layer remembers which files are held for reading and
+// refuses to create over them, whatever name (a hard or symbolic link)
+// leads there.
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+
+#include "platform/platform_file.h"
+
+namespace chart2auto {
+namespace {
+
+constexpr int32_t kErrorSharingViolation = 32;
+constexpr int32_t kErrorAccessDenied = 5;
+
+// The code Windows reports for the same condition where one is obvious;
+// otherwise errno with the customer bit (1 << 29) set, which no system code
+// carries.
+int32_t ErrorCode(int error) {
+  switch (error) {
+    case ENOENT: return 2;          // file not found
+    case ENOTDIR: return 3;         // path not found
+    case ENAMETOOLONG: return 3;    // invalid name
+    case EMFILE: case ENFILE: return 4;
+    case EACCES: case EPERM: case EROFS: case EISDIR: return kErrorAccessDenied;
+    case EBADF: return 6;           // invalid handle
+    case ENOMEM: return 8;          // not enough memory
+    case ETXTBSY: case EBUSY: return kErrorSharingViolation;
+    case EINVAL: return 87;         // invalid parameter
+    case EPIPE: return 109;         // broken pipe
+    case ENOSPC: return 112;        // disk full
+    case EFBIG: return 223;         // file too large
+    case EAGAIN: return 232;        // no data
+    case EIO: return 1117;          // I/O device error
+    case EDQUOT: return 1295;       // quota exceeded
+    case ELOOP: return 1921;        // name cannot be resolved
+    default: return (1 << 29) | error;
+  }
+}
+
+struct HeldFile {
+  PlatformHandle handle = kInvalidHandle;
+  dev_t device = 0;
+  ino_t inode = 0;
+};
+std::array<HeldFile, 4> heldForReading;
+
+void HoldForReading(PlatformHandle handle, const struct stat& status) {
+  for (HeldFile& held : heldForReading) {
+    if (held.handle == kInvalidHandle) {
+      held = {handle, status.st_dev, status.st_ino};
+      return;
+    }
+  }
+}
+
+void Release(PlatformHandle handle) {
+  for (HeldFile& held : heldForReading) {
+    if (held.handle == handle) held = {};
+  }
+}
+
+bool IsHeldForReading(const struct stat& status) {
+  for (const HeldFile& held : heldForReading) {
+    if (held.handle != kInvalidHandle && held.device == status.st_dev &&
+        held.inode == status.st_ino) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Keeps the converter's files off descriptors 0..2, so that a closed
+// standard handle never leads the report into AUTO.DAT or the chart file.
+int MoveAboveStandardHandles(int fd) {
+  if (fd > STDERR_FILENO) return fd;
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  const int error = errno;
+  close(fd);
+  errno = error;
+  return moved;
+}
+
+PlatformHandle Fail(int32_t code, int32_t& errorCode, int fd = -1) {
+  if (fd >= 0) close(fd);
+  errorCode = code;
+  return kInvalidHandle;
+}
+
+}  // namespace
+
+PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
+  const int fd = MoveAboveStandardHandles(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
+  struct stat status;
+  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  if (S_ISDIR(status.st_mode)) return Fail(kErrorAccessDenied, errorCode, fd);
+  HoldForReading(fd, status);
+  return fd;
+}
+
+PlatformHandle StandardInput(int32_t& errorCode) {
+  struct stat status;
+  if (fstat(STDIN_FILENO, &status) != 0) return Fail(ErrorCode(errno), errorCode);
+  HoldForReading(STDIN_FILENO, status);
+  return STDIN_FILENO;
+}
+
+PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
+  const int fd = MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
+  struct stat status;
+  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  if (IsHeldForReading(status)) return Fail(kErrorSharingViolation, errorCode, fd);
+  if (S_ISREG(status.st_mode)) {
+    // Read-only means read-only, even to root.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      return Fail(kErrorAccessDenied, errorCode, fd);
+    }
+    if (ftruncate(fd, 0) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  }
+  return fd;
+}
+
+int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
+  delivered = 0;
+  while (delivered < buffer.size()) {
+    const ssize_t got = read(static_cast<int>(handle), buffer.data() + delivered,
+                             buffer.size() - delivered);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return ErrorCode(errno);
+    }
+    delivered += static_cast<size_t>(got);
+  }
+  return 0;
+}
+
+int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted) {
+  accepted = 0;
+  ssize_t put;
+  do {
+    put = write(static_cast<int>(handle), bytes.data(), bytes.size());
+  } while (put < 0 && errno == EINTR);
+  if (put < 0) return ErrorCode(errno);
+  accepted = static_cast<size_t>(put);
+  return 0;
+}
+
+int32_t CloseFile(PlatformHandle handle) {
+  Release(handle);
+  if (handle == STDIN_FILENO) return 0;
+  return close(static_cast<int>(handle)) == 0 ? 0 : ErrorCode(errno);
+}
+
+}  // namespace chart2auto

@@ -1,0 +1,44 @@
+// The platform's file calls as the record files need them. Every call that
+// fails gives the platform's error code for the condition; 0 means success.
+// The codes follow the converter's I/O error table where its message
+// describes the condition (2 not found, 3 invalid name, 4 too many open
+// files, 5 access denied) and never take 100 or 101, which stand for short
+// reads and writes.
+
+#ifndef CHART2AUTO_PLATFORM_PLATFORM_FILE_H_
+#define CHART2AUTO_PLATFORM_PLATFORM_FILE_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+namespace chart2auto {
+
+using PlatformHandle = intptr_t;
+inline constexpr PlatformHandle kInvalidHandle = -1;
+
+// Opens an existing file for reading. While it is open, others may read it
+// but nothing may be created over it (CreateFileForUpdate refuses it).
+PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode);
+
+// Standard input as a chart source, held like a file opened for reading.
+PlatformHandle StandardInput(int32_t& errorCode);
+
+// Creates the file, or empties an existing one, for reading and writing.
+// Fails, leaving the file as it was, when it is a file held open for reading,
+// read-only or not a plain file.
+PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode);
+
+// Reads until `buffer` is full or the input ends; `delivered` tells how far.
+int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered);
+
+// One write call; `accepted` tells how many bytes the platform took.
+int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted);
+
+// Closes a handle from OpenFileForReading or CreateFileForUpdate, or lets go
+// of standard input without closing it.
+int32_t CloseFile(PlatformHandle handle);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_PLATFORM_PLATFORM_FILE_H_

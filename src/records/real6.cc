@@ -1,0 +1,65 @@
+#include "records/real6.h"
+
+#include <cstring>
+
+#include "driver/failure.h"
+#include "records/byte_order.h"
+
+namespace chart2auto {
+namespace {
+
+// The x87 extended image: a 64-bit significand with an explicit integer bit
+// (bit 63), then 15 exponent bits with bias 16383 and the sign.
+constexpr size_t kExtendedBytes = 10;
+constexpr int32_t kExponentShift = 16383 - 129;  // extended bias - Real6 bias
+constexpr uint64_t kKeptCarry = uint64_t{1} << 40;
+constexpr uint64_t kIntegerBit = uint64_t{1} << 39;
+constexpr uint64_t kFractionMask = kIntegerBit - 1;
+
+}  // namespace
+
+void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest) {
+  uint8_t image[kExtendedBytes];
+  std::memcpy(image, &value, kExtendedBytes);
+  const uint64_t significand = DecodeFixed64(image);
+  const uint16_t signAndExponent = DecodeFixed16(image + 8);
+  const bool negative = (signAndExponent & 0x8000) != 0;
+  int32_t exponent = signAndExponent & 0x7FFF;
+
+  // Keep bits 63..24 and add bit 23: nearest, ties away from zero.
+  uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
+  if (kept == kKeptCarry) {
+    kept = kIntegerBit;
+    ++exponent;
+  }
+
+  const int32_t e = exponent - kExponentShift;
+  if (e <= 0) {
+    std::memset(dest.data(), 0, kReal6Size);
+    return;
+  }
+  if (e >= 256) RaiseFailure<EOverflow>();
+
+  dest[0] = static_cast<uint8_t>(e);
+  dest[1] = static_cast<uint8_t>(kept);
+  const uint32_t high = static_cast<uint32_t>((kept & kFractionMask) >> 8) |
+                        (negative ? 0x80000000u : 0u);
+  EncodeFixed32(dest.data() + 2, high);
+}
+
+long double FromReal6(std::span<const uint8_t, kReal6Size> source) {
+  if (source[0] == 0) return 0.0L;
+  const uint64_t word = source[1] | (uint64_t{DecodeFixed32(source.data() + 2)} << 8);
+  const uint64_t fraction = word & kFractionMask;
+  const bool negative = (word & (uint64_t{1} << 39)) != 0;
+
+  uint8_t image[kExtendedBytes];
+  EncodeFixed64(image, (uint64_t{1} << 63) | (fraction << 24));
+  EncodeFixed16(image + 8, static_cast<uint16_t>((source[0] + kExponentShift) |
+                                                 (negative ? 0x8000 : 0)));
+  long double value = 0.0L;
+  std::memcpy(&value, image, kExtendedBytes);
+  return value;
+}
+
+}  // namespace chart2auto

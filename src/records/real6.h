@@ -1,0 +1,38 @@
+// The six-byte real: a biased exponent byte, 39 stored fraction bits behind a
+// hidden leading 1, and a sign bit; no infinities, NaNs or denormals.
+//
+//   byte 0      exponent e, bias 129; e == 0 means the value is zero
+//   bytes 1..5  little-endian 40-bit word: fraction in bits 0..38, sign in bit 39
+//
+// Value for e in 1..255: (-1)^sign * (1 + fraction / 2^39) * 2^(e - 129).
+
+#ifndef CHART2AUTO_RECORDS_REAL6_H_
+#define CHART2AUTO_RECORDS_REAL6_H_
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+namespace chart2auto {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be the x87 80-bit extended type");
+
+inline constexpr size_t kReal6Size = 6;
+using Real6 = std::array<uint8_t, kReal6Size>;
+
+// Rounds value to 40 significant bits, ties away from zero, working on the
+// bits of its 80-bit image alone (the FPU's modes play no part). Magnitudes
+// that round below 2^-128 become six zero bytes, the sign dropped.
+// Throws EOverflow, writing nothing, when the rounded magnitude is 2^127 or
+// more, for infinities and for NaNs.
+void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest);
+
+// The exact value of the six bytes. Never fails.
+long double FromReal6(std::span<const uint8_t, kReal6Size> source);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_RECORDS_REAL6_H_

@@ -1,0 +1,123 @@
+#include "support/process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <thread>
+
+namespace chart2auto {
+namespace {
+
+void Check(bool ok, const char* what) {
+  if (!ok) throw std::runtime_error(what);
+}
+
+[[noreturn]] void StartChild(const std::string& program, const ProcessOptions& options,
+                             int inputPipe[2], int outPipe[2], int errPipe[2]) {
+  using Input = ProcessOptions::Input;
+  using Output = ProcessOptions::Output;
+  if (!options.workDir.empty() && chdir(options.workDir.c_str()) != 0) _exit(126);
+  switch (options.input) {
+    case Input::kNull: {
+      const int fd = open("/dev/null", O_RDONLY);
+      dup2(fd, 0);
+      close(fd);
+      break;
+    }
+    case Input::kFile: {
+      const int fd = open(options.inputFile.c_str(), O_RDONLY);
+      if (fd < 0) _exit(126);
+      dup2(fd, 0);
+      close(fd);
+      break;
+    }
+    case Input::kPipe: dup2(inputPipe[0], 0); break;
+    case Input::kClosed: close(0); break;
+  }
+  if (options.output == Output::kClosed) {
+    close(1);
+  } else {
+    dup2(outPipe[1], 1);
+  }
+  dup2(errPipe[1], 2);
+  if (options.fileSizeLimit >= 0) {
+    const rlimit limit{static_cast<rlim_t>(options.fileSizeLimit),
+                       static_cast<rlim_t>(options.fileSizeLimit)};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    signal(SIGXFSZ, SIG_IGN);
+  }
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  execv(program.c_str(), argv.data());
+  _exit(127);
+}
+
+std::string ReadAll(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return text;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& program, const ProcessOptions& options) {
+  int inputPipe[2] = {-1, -1};
+  int outPipe[2];
+  int errPipe[2];
+  Check(pipe2(outPipe, O_CLOEXEC) == 0 && pipe2(errPipe, O_CLOEXEC) == 0, "pipe");
+  if (options.input == ProcessOptions::Input::kPipe) {
+    Check(pipe2(inputPipe, O_CLOEXEC) == 0, "pipe");
+  }
+  // With no reader left once the child has started, its writes meet a broken pipe.
+  if (options.output == ProcessOptions::Output::kBrokenPipe) close(outPipe[0]);
+  const pid_t child = fork();
+  Check(child >= 0, "fork");
+  if (child == 0) StartChild(program, options, inputPipe, outPipe, errPipe);
+
+  close(outPipe[1]);
+  close(errPipe[1]);
+  std::thread feeder;
+  if (inputPipe[0] >= 0) {
+    close(inputPipe[0]);
+    feeder = std::thread([fd = inputPipe[1], chunks = options.inputChunks] {
+      signal(SIGPIPE, SIG_IGN);
+      for (const std::string& chunk : chunks) {
+        if (write(fd, chunk.data(), chunk.size()) != static_cast<ssize_t>(chunk.size())) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      }
+      close(fd);
+    });
+  }
+  ProcessResult result;
+  std::thread errReader([&] { result.err = ReadAll(errPipe[0]); });
+  if (options.output != ProcessOptions::Output::kBrokenPipe) result.out = ReadAll(outPipe[0]);
+  errReader.join();
+  if (feeder.joinable()) feeder.join();
+
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) result.signal = WTERMSIG(status);
+  return result;
+}
+
+ProcessResult RunConverter(const ProcessOptions& options) {
+  return RunProcess(CHART2AUTO_BINARY, options);
+}
+
+}  // namespace chart2auto

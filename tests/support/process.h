@@ -1,0 +1,41 @@
+// Runs a program as a user would: its own working directory, standard input
+// from a file, a pipe or nothing, and its outputs captured byte for byte.
+
+#ifndef CHART2AUTO_TESTS_SUPPORT_PROCESS_H_
+#define CHART2AUTO_TESTS_SUPPORT_PROCESS_H_
+
+#include <string>
+#include <vector>
+
+namespace chart2auto {
+
+struct ProcessOptions {
+  std::vector<std::string> args;  // after the program's name
+  std::string workDir;            // empty: the test's own
+
+  enum class Input { kNull, kFile, kPipe, kClosed };
+  Input input = Input::kNull;
+  std::string inputFile;                 // with kFile
+  std::vector<std::string> inputChunks;  // with kPipe: written one by one, with pauses
+
+  enum class Output { kCapture, kClosed, kBrokenPipe };
+  Output output = Output::kCapture;
+
+  long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored; -1 for none
+};
+
+struct ProcessResult {
+  int exitCode = -1;   // -1 when a signal ended the process
+  int signal = 0;
+  std::string out;     // standard output
+  std::string err;     // standard error
+};
+
+ProcessResult RunProcess(const std::string& program, const ProcessOptions& options);
+
+// The converter under test.
+ProcessResult RunConverter(const ProcessOptions& options);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_TESTS_SUPPORT_PROCESS_H_
