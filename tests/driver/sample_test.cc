@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "records/chart_record.h"
-#include "support/byte_diff.h"
+#include "support/hex.h"
 #include "support/process.h"
 #include "support/report_check.h"
 #include "support/temp_dir.h"
@@ -31,7 +31,7 @@ TEST(SampleTest, ConvertsToTheGoldenAutoDat) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"),
-                        ReadFileBytes(kSource / "tests/data/sample-auto.dat")));
+                        ReadFileBytes(kSource / "tests/data/sample-auto.dat"), 484));
 }
 
 TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
@@ -49,7 +49,7 @@ TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
   EXPECT_TRUE(IsReport(result.out, "ERangeError", "Range check error."));
   std::vector<uint8_t> golden = ReadFileBytes(kSource / "tests/data/sample-auto.dat");
   golden.resize(4 * 484);
-  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"), golden));
+  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"), golden, 484));
 }
 
 }  // namespace

@@ -80,6 +80,11 @@ class ChartBuilder {
     chart_.bytes[offset] = value;
     return *this;
   }
+  // Sets count bytes from offset, e.g. a whole unused range.
+  ChartBuilder& Fill(size_t offset, size_t count, uint8_t value) {
+    std::fill_n(chart_.bytes.begin() + offset, count, value);
+    return *this;
+  }
 
   const ChartRecord& Build() const { return chart_; }
 

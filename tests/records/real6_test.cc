@@ -1,0 +1,258 @@
+#include "records/real6.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "driver/failure.h"
+#include "records/byte_order.h"
+#include "support/hex.h"
+
+namespace chart2auto {
+namespace {
+
+constexpr Real6 kSentinel = {0x5A, 0xA5, 0x5A, 0xA5, 0x5A, 0xA5};
+
+// An extended value from its 80-bit image.
+long double Extended(bool negative, uint16_t exponent, uint64_t significand) {
+  uint8_t image[10];
+  EncodeFixed64(image, significand);
+  EncodeFixed16(image + 8, static_cast<uint16_t>(exponent | (negative ? 0x8000 : 0)));
+  long double value = 0.0L;
+  std::memcpy(&value, image, sizeof image);
+  return value;
+}
+
+std::string Encoded(long double value) {
+  Real6 bytes = kSentinel;
+  ToReal6(value, bytes);
+  return Hex(bytes);
+}
+
+Real6 FromHex(const char* text) {
+  Real6 bytes{};
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i] = static_cast<uint8_t>(std::stoul(std::string(text + 3 * i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+TEST(ToReal6Test, WorkedExamplesAndLimits) {
+  const struct {
+    long double value;
+    const char* bytes;
+  } kCases[] = {
+      {1.0L, "81 00 00 00 00 00"},
+      {0.5L, "80 00 00 00 00 00"},
+      {-2.5L, "82 00 00 00 00 A0"},
+      {100.0L, "87 00 00 00 00 48"},
+      {180.0L, "88 00 00 00 00 34"},
+      {360.0L, "89 00 00 00 00 34"},
+      {8888.0L, "8E 00 00 00 E0 0A"},
+      {150.1, "88 9A 99 99 19 16"},  // the doubles, widened
+      {250.1, "88 9A 99 99 19 7A"},
+      {0.0L, "00 00 00 00 00 00"},
+      {-0.0L, "00 00 00 00 00 00"},
+      // Exact ties go away from zero on both signs; just below stays.
+      {1.0L + 0x1p-40L, "81 01 00 00 00 00"},
+      {-(1.0L + 0x1p-40L), "81 01 00 00 00 80"},
+      {1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00"},
+      {-(1.0L + 0x1p-40L - 0x1p-63L), "81 00 00 00 00 80"},
+      // Rounding up carries into the exponent.
+      {2.0L - 0x1p-40L, "82 00 00 00 00 00"},
+      {-(2.0L - 0x1p-40L), "82 00 00 00 00 80"},
+      // Upper limit, and the largest value that rounds down onto it.
+      {(2.0L - 0x1p-39L) * 0x1p126L, "FF FF FF FF FF 7F"},
+      {-(2.0L - 0x1p-39L) * 0x1p126L, "FF FF FF FF FF FF"},
+      {(2.0L - 0x1p-40L - 0x1p-63L) * 0x1p126L, "FF FF FF FF FF 7F"},
+      // Lower limit: below 2^-128 is zero unless it rounds up to 2^-128.
+      {0x1p-128L, "01 00 00 00 00 00"},
+      {-0x1p-128L, "01 00 00 00 00 80"},
+      {0x1p-129L, "00 00 00 00 00 00"},
+      {(2.0L - 0x1p-41L) * 0x1p-129L, "01 00 00 00 00 00"},
+      {-(2.0L - 0x1p-41L) * 0x1p-129L, "01 00 00 00 00 80"},
+      {(2.0L - 0x1p-40L - 0x1p-63L) * 0x1p-129L, "00 00 00 00 00 00"},
+      {std::numeric_limits<long double>::denorm_min(), "00 00 00 00 00 00"},
+      {-std::numeric_limits<long double>::min(), "00 00 00 00 00 00"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(Encoded(c.value), c.bytes) << "value " << static_cast<double>(c.value);
+  }
+}
+
+TEST(ToReal6Test, OverflowThrowsAndLeavesTheDestination) {
+  const long double kInfinity = std::numeric_limits<long double>::infinity();
+  const struct {
+    long double value;
+    const char* what;
+  } kCases[] = {
+      {(2.0L - 0x1p-40L) * 0x1p126L, "rounds up to 2^127"},
+      {-(2.0L - 0x1p-40L) * 0x1p126L, "rounds down to -2^127"},
+      {0x1p127L, "2^127"},
+      {1.8e38, "the double 1.8e38"},
+      {-1.8e38, "the double -1.8e38"},
+      {std::numeric_limits<long double>::max(), "largest extended"},
+      {kInfinity, "+infinity"},
+      {-kInfinity, "-infinity"},
+      {Extended(false, 0x7FFF, 0xC000000000000000), "quiet NaN"},
+      {Extended(true, 0x7FFF, 0xC000000000000000), "negative quiet NaN"},
+      {Extended(false, 0x7FFF, 0xC123456789ABCDEF), "quiet NaN with payload"},
+      {Extended(false, 0x7FFF, 0x8000000000000001), "signalling NaN"},
+      {Extended(true, 0x7FFF, 0xBFFFFFFFFFFFFFFF), "negative signalling NaN"},
+  };
+  for (const auto& c : kCases) {
+    Real6 dest = kSentinel;
+    EXPECT_THROW(ToReal6(c.value, dest), EOverflow) << c.what;
+    EXPECT_EQ(dest, kSentinel) << c.what;
+  }
+}
+
+TEST(FromReal6Test, ExactValues) {
+  const struct {
+    const char* bytes;
+    long double value;
+  } kCases[] = {
+      {"81 00 00 00 00 00", 1.0L},
+      {"82 00 00 00 00 A0", -2.5L},
+      {"8E 00 00 00 E0 0A", 8888.0L},
+      {"88 9A 99 99 19 16", 322337295565.0L / 2147483648.0L},
+      {"88 9A 99 99 19 7A", 537085660365.0L / 2147483648.0L},
+      {"FF FF FF FF FF 7F", (2.0L - 0x1p-39L) * 0x1p126L},
+      {"FF FF FF FF FF FF", -(2.0L - 0x1p-39L) * 0x1p126L},
+      {"01 00 00 00 00 00", 0x1p-128L},
+      {"01 00 00 00 00 80", -0x1p-128L},
+      {"81 01 00 00 00 00", 1.0L + 0x1p-39L},
+      {"81 00 00 00 00 40", 1.5L},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(FromReal6(FromHex(c.bytes)), c.value) << c.bytes;
+  }
+  // 150.1 is stored inexactly: what comes back is not the double 150.1.
+  EXPECT_NE(FromReal6(FromHex("88 9A 99 99 19 16")), 150.1L);
+}
+
+TEST(FromReal6Test, ExponentZeroIsPositiveZero) {
+  for (const char* bytes : {"00 00 00 00 00 00", "00 FF FF FF FF FF", "00 00 00 00 00 80"}) {
+    const long double value = FromReal6(FromHex(bytes));
+    EXPECT_EQ(value, 0.0L) << bytes;
+    EXPECT_FALSE(std::signbit(value)) << bytes;
+  }
+}
+
+TEST(Real6Test, DecodeThenEncodeGivesTheBytesBack) {
+  std::mt19937_64 random(20240613);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 100000; ++i) {
+    Real6 source;
+    for (uint8_t& b : source) b = static_cast<uint8_t>(byte(random));
+    if (i % 8 == 0) source[0] = 0;
+    const Real6 expected = source[0] == 0 ? Real6{} : source;
+    Real6 back = kSentinel;
+    ToReal6(FromReal6(source), back);
+    if (back != expected) {
+      ADD_FAILURE() << Hex(source) << " came back as " << Hex(back);
+      break;
+    }
+  }
+}
+
+// The six bytes of value worked out from the number alone, with none of the
+// encoder's bit handling: |value| = m * 2^x with m in [0.5, 1), so the
+// 40-bit significand is m * 2^40 rounded half away from zero, and the
+// biased exponent is x + 128. Empty when the value cannot be stored.
+std::optional<Real6> ReferenceReal6(long double value) {
+  if (!std::isfinite(value)) return std::nullopt;
+  Real6 bytes{};
+  if (value == 0.0L) return bytes;
+  int x = 0;
+  const long double m = std::frexp(std::fabs(value), &x);
+  long double significand = std::round(std::ldexp(m, 40));
+  int exponent = x + 128;
+  if (significand == 0x1p40L) {
+    significand = 0x1p39L;
+    ++exponent;
+  }
+  if (exponent <= 0) return bytes;
+  if (exponent >= 256) return std::nullopt;
+  // Bytes 1..5: the 39 fraction bits, then the sign, as one base-256 number.
+  long double word = significand - 0x1p39L + (std::signbit(value) ? 0x1p39L : 0.0L);
+  bytes[0] = static_cast<uint8_t>(exponent);
+  for (size_t i = 1; i < bytes.size(); ++i) {
+    const long double rest = std::floor(word / 256.0L);
+    bytes[i] = static_cast<uint8_t>(word - rest * 256.0L);
+    word = rest;
+  }
+  return bytes;
+}
+
+// Random extended values with exponents over and around the six-byte range
+// and significands that often sit on, just below or just above a rounding
+// tie or one step short of carrying into the exponent.
+class ExtendedSource {
+ public:
+  long double Next() {
+    const bool negative = Bits() & 1;
+    const uint16_t exponent = Exponent();
+    if (exponent == 0) return Extended(negative, 0, Bits() >> 1);  // denormal
+    return Extended(negative, exponent, Significand());
+  }
+
+ private:
+  uint64_t Bits() { return random_(); }
+
+  uint16_t Exponent() {
+    constexpr int kRealZero = 16383 - 129;  // extended exponent of Real6 byte 0
+    const uint64_t pick = Bits() % 16;
+    if (pick < 10) return static_cast<uint16_t>(kRealZero - 3 + static_cast<int>(Bits() % 263));
+    if (pick < 12) return static_cast<uint16_t>(kRealZero - 1 + static_cast<int>(Bits() % 3));
+    if (pick < 14) return static_cast<uint16_t>(kRealZero + 254 + static_cast<int>(Bits() % 3));
+    if (pick < 15) return static_cast<uint16_t>(Bits() % 0x8000);
+    return static_cast<uint16_t>(Bits() % 2 == 0 ? 0 : 0x7FFF);
+  }
+
+  uint64_t Significand() {
+    constexpr uint64_t kIntegerBit = uint64_t{1} << 63;
+    constexpr uint64_t kLow24 = (uint64_t{1} << 24) - 1;
+    constexpr uint64_t kTails[] = {0x800000, 0x7FFFFF, 0x800001, 0};
+    uint64_t significand = Bits() | kIntegerBit;
+    const uint64_t pick = Bits() % 4;
+    if (pick >= 1) significand = (significand & ~kLow24) | kTails[Bits() % 4];
+    if (pick == 3) significand |= ~kLow24;  // bits 63..24 all ones
+    return significand;
+  }
+
+  std::mt19937_64 random_{1304484};
+};
+
+TEST(ToReal6Test, AgreesWithAnArithmeticReferenceOnRandomValues) {
+  ExtendedSource source;
+  int faults = 0;
+  for (int i = 0; i < 300000 && faults < 5; ++i) {
+    const long double value = source.Next();
+    const std::optional<Real6> expected = ReferenceReal6(value);
+    Real6 dest = kSentinel;
+    bool overflow = false;
+    try {
+      ToReal6(value, dest);
+    } catch (const EOverflow&) {
+      overflow = true;
+    }
+    const bool agrees = expected ? !overflow && dest == *expected : overflow && dest == kSentinel;
+    if (!agrees) {
+      ++faults;
+      uint8_t image[10];
+      std::memcpy(image, &value, sizeof image);
+      ADD_FAILURE() << "extended image (little-endian) " << Hex(image) << ": expected "
+                    << (expected ? Hex(*expected) : "overflow") << ", got "
+                    << (overflow ? "overflow" : Hex(dest));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace chart2auto
