@@ -1,5 +1,5 @@
-# cmake -DCHECK=Install|DebianPackage -DBINARY_DIR=... -DWORK_DIR=... [-DDPKG_DEB=...]
-#        -P check_packaging.cmake
+# cmake -DCHECK=Install|DebianPackage -DBINARY_DIR=... -DWORK_DIR=...
+#       [-DCPACK=... -DDPKG_DEB=...] -P check_packaging.cmake
 #
 # Install: installs the build into a fresh prefix and checks that both
 # programs are in bin, executable, and both manual pages in share/man/man1.
@@ -55,7 +55,7 @@ elseif(CHECK STREQUAL "DebianPackage")
     message("SKIPPED: dpkg-deb is missing")
     return()
   endif()
-  run(cpack -G DEB --config "${BINARY_DIR}/CPackConfig.cmake" -B "${WORK_DIR}")
+  run(${CPACK} -G DEB --config "${BINARY_DIR}/CPackConfig.cmake" -B "${WORK_DIR}")
   file(GLOB packages "${WORK_DIR}/*.deb")
   list(LENGTH packages count)
   if(NOT count EQUAL 1)
