@@ -8,7 +8,7 @@ CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
 TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h
 
-.PHONY: run test sample install package
+.PHONY: run test sample
 
 run:
 	@tools/ensure-packages $(BUILD_PACKAGES)
@@ -37,6 +37,8 @@ sample:
 # pages. `make install PREFIX=/usr DESTDIR=/tmp/stage` stages the files.
 PREFIX  ?= /usr/local
 DESTDIR ?=
+
+.PHONY: install package
 
 install:
 	@tools/ensure-packages $(BUILD_PACKAGES)
