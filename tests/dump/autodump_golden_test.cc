@@ -1,7 +1,7 @@
 // autodump on the bundled sample, against golden outputs kept in golden/.
 // Their values were checked by hand against the record layouts; after a
 // deliberate change of the output, regenerate them with the commands in
-// golden/README and check again.
+// golden/README.md and check again.
 
 #include <gtest/gtest.h>
 
