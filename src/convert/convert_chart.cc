@@ -34,11 +34,22 @@ bool IsSignallingNan(uint64_t bits) {
 // The conversion of one chart, as steps over the chart and the target.
 class ChartConversion {
  public:
-  ChartConversion(const ChartRecord& chart, AutoRecord& target) : chart_(chart), target_(target) {}
+  ChartConversion(const ChartRecord& chart, AutoRecord& target, ConversionPosition* position)
+      : chart_(chart), target_(target), position_(position) {}
 
   void Run();
 
  private:
+  void Enter(ConversionStep step) {
+    if (position_ != nullptr) position_->step = step;
+  }
+  // Names the field about to be written, before anything of it is loaded.
+  void At(size_t targetOffset, size_t chartOffset) {
+    if (position_ != nullptr) {
+      position_->autoOffset = targetOffset;
+      position_->chartOffset = chartOffset;
+    }
+  }
   // A chart double widened to extended precision; loading a signalling NaN
   // is an invalid operation.
   long double Load(size_t chartOffset) const {
@@ -50,7 +61,12 @@ class ChartConversion {
     ToReal6(value, target_.Real(targetOffset));
   }
   void EncodeFrom(size_t targetOffset, size_t chartOffset) {
+    At(targetOffset, chartOffset);
     Encode(targetOffset, Load(chartOffset));
+  }
+  void EncodeSum(size_t targetOffset, size_t chartOffset, long double addend) {
+    At(targetOffset, chartOffset);
+    Encode(targetOffset, Load(chartOffset) + addend);
   }
   void Set(size_t targetOffset, const Real6& pattern) {
     std::memcpy(target_.Real(targetOffset).data(), pattern.data(), kReal6Size);
@@ -60,10 +76,12 @@ class ChartConversion {
     Encode(targetOffset, FromReal6(target_.Real(targetOffset)) + addend);
   }
   void Narrow(size_t targetOffset, size_t chartOffset) {
+    At(targetOffset, chartOffset);
     target_.SetInt16(targetOffset, CheckedInt16(chart_.Int32(chartOffset)));
   }
   void MoveText(size_t targetOffset, size_t capacity, size_t chartOffset, bool trim);
   void CopyPlainText(size_t targetOffset, size_t capacity, size_t chartOffset) {
+    At(targetOffset, chartOffset);
     CopyText(target_.Text(targetOffset, capacity), chart_.Text(chartOffset),
              static_cast<uint8_t>(capacity));
   }
@@ -76,28 +94,39 @@ class ChartConversion {
 
   const ChartRecord& chart_;
   AutoRecord& target_;
+  ConversionPosition* position_;
 };
 
 void ChartConversion::Run() {
+  Enter(ConversionStep::kAuxReals);
   EncodeFrom(af::kAuxReal2, cf::kAuxReal2);
   EncodeFrom(af::kAuxReal3, cf::kAuxReal3);
   EncodeFrom(af::kAuxReal4, cf::kAuxReal4);
+  Enter(ConversionStep::kCodes);
   Narrow(af::kHouseSystem, cf::kHouseSystem);
   Narrow(af::kChartType, cf::kChartType);
   Narrow(af::kChartVariant, cf::kChartVariant);
+  Enter(ConversionStep::kJulianDay);
   EncodeFrom(af::kJulianDay, cf::kJulianDay);
   ConvertTexts();
   ConvertCuspsAndPoints();
+  Enter(ConversionStep::kChartTypeSlots);
   ConvertByChartType();
+  Enter(ConversionStep::kLateValuesC);
   EncodeFrom(SlotOffset(af::kValuesC, 11), PointValueCOffset(12));
   EncodeFrom(SlotOffset(af::kValuesC, 2), PointValueCOffset(13));
+  Enter(ConversionStep::kOptionCode);
   ConvertOptionCode();
   if (chart_.chartType() == 15 && (chart_.chartVariant() & 0xFF) == 1) {
+    Enter(ConversionStep::kVariantFlag);
+    At(af::kChartVariant, cf::kChartVariant);
     int16_t variant = target_.Int16(af::kChartVariant);
     SetFlagBit(variant, 9, true);
     target_.SetInt16(af::kChartVariant, variant);
   }
+  Enter(ConversionStep::kAuxReal1);
   EncodeFrom(af::kAuxReal1, cf::kAuxReal1);
+  Enter(ConversionStep::kMarkerCode);
   ConvertMarkerCode();
 }
 
@@ -105,6 +134,7 @@ void ChartConversion::Run() {
 // trimmed; then cut to the field's capacity.
 void ChartConversion::MoveText(size_t targetOffset, size_t capacity, size_t chartOffset,
                                bool trim) {
+  At(targetOffset, chartOffset);
   std::array<uint8_t, 255> oem;
   ByteSpan text(oem.data(), ToOemText(CountedToString(chart_.Text(chartOffset)), oem));
   if (trim) text = TrimText(text);
@@ -115,31 +145,44 @@ void ChartConversion::MoveText(size_t targetOffset, size_t capacity, size_t char
 }
 
 void ChartConversion::ConvertTexts() {
+  Enter(ConversionStep::kName);
   MoveText(af::kName, af::kNameCapacity, cf::kName, false);
+  Enter(ConversionStep::kDateText);
+  At(af::kDateText, cf::kDateText);
   RewriteDateText(chart_.Text(cf::kDateText), chart_.Double(cf::kJulianDay),
                   target_.Text(af::kDateText, af::kDateTextCapacity));
+  Enter(ConversionStep::kPlainTexts);
   CopyPlainText(af::kTimeText, af::kTimeTextCapacity, cf::kTimeText);
   CopyPlainText(af::kZoneText, af::kZoneTextCapacity, cf::kZoneText);
   CopyPlainText(af::kLongitudeText, af::kLongitudeTextCapacity, cf::kLongitudeText);
+  At(af::kLongitudeSide, cf::kLongitudeSide);
   target_.bytes[af::kLongitudeSide] = chart_.Byte(cf::kLongitudeSide);
   CopyPlainText(af::kLatitudeText, af::kLatitudeTextCapacity, cf::kLatitudeText);
+  At(af::kLatitudeSide, cf::kLatitudeSide);
   target_.bytes[af::kLatitudeSide] = chart_.Byte(cf::kLatitudeSide);
+  Enter(ConversionStep::kPlaceText);
   MoveText(af::kPlaceText, af::kPlaceTextCapacity, cf::kPlaceText, true);
+  Enter(ConversionStep::kNoteText);
   MoveText(af::kNoteText, af::kNoteTextCapacity, cf::kNoteText, true);
 }
 
 void ChartConversion::ConvertCuspsAndPoints() {
+  Enter(ConversionStep::kCusps);
   for (size_t k = 1; k <= af::kCuspSlots; ++k) {
     EncodeFrom(SlotOffset(af::kCusps, k), CuspOffset(k));
   }
   // House system 4 derives cusp 4 as the point opposite the midheaven.
   if (chart_.houseSystem() == 4) {
+    Enter(ConversionStep::kOppositeMidheaven);
+    At(SlotOffset(af::kCusps, 4), PointLongitudeOffset(18));
     const double opposite = static_cast<double>(Load(PointLongitudeOffset(18)) + 180.0L);
     Encode(SlotOffset(af::kCusps, 4), NormalizeDegrees(opposite));
   }
+  Enter(ConversionStep::kLongitudes);
   for (size_t k = 1; k <= af::kLongitudeSlots; ++k) {
     EncodeFrom(SlotOffset(af::kLongitudes, k), PointLongitudeOffset(k));
   }
+  Enter(ConversionStep::kPointValues);
   for (size_t k = 1; k <= af::kValuesBSlots; ++k) {
     EncodeFrom(SlotOffset(af::kValuesB, k), PointValueBOffset(k));
     EncodeFrom(SlotOffset(af::kValuesC, k), PointValueCOffset(k));
@@ -150,27 +193,29 @@ void ChartConversion::ConvertByChartType() {
   auto extra = [](size_t k) { return SlotOffset(af::kExtraPoints, k); };
   if (chart_.chartType() == 12) {
     EncodeFrom(extra(1), PointValueBOffset(16));
-    Encode(extra(2), Load(PointValueBOffset(12)) + kExtraPointOffset);
-    Encode(extra(3), Load(PointValueBOffset(13)) + kExtraPointOffset);
+    EncodeSum(extra(2), PointValueBOffset(12), kExtraPointOffset);
+    EncodeSum(extra(3), PointValueBOffset(13), kExtraPointOffset);
+    At(extra(4), kNoChartField);
     Set(extra(4), kReal6Zero);  // nothing of an earlier chart may leak in here
     EncodeFrom(extra(5), PointLongitudeOffset(15));
-    Encode(extra(6), Load(PointValueBOffset(15)) + kExtraPointOffset);
+    EncodeSum(extra(6), PointValueBOffset(15), kExtraPointOffset);
     return;
   }
   EncodeFrom(SlotOffset(af::kValuesB, 11), PointValueBOffset(12));
   EncodeFrom(SlotOffset(af::kValuesB, 1), PointValueBOffset(13));
   EncodeFrom(extra(1), cf::kAuxReal5);
-  Encode(extra(2), Load(PointLongitudeOffset(21)) + kExtraPointOffset);
-  Encode(extra(3), Load(PointLongitudeOffset(22)) + kExtraPointOffset);
-  Encode(extra(4), Load(PointLongitudeOffset(16)) + kExtraPointOffset);
+  EncodeSum(extra(2), PointLongitudeOffset(21), kExtraPointOffset);
+  EncodeSum(extra(3), PointLongitudeOffset(22), kExtraPointOffset);
+  EncodeSum(extra(4), PointLongitudeOffset(16), kExtraPointOffset);
   EncodeFrom(extra(5), cf::kAuxReal6);
-  Encode(extra(6), Load(PointLongitudeOffset(17)) + kExtraPointOffset);
+  EncodeSum(extra(6), PointLongitudeOffset(17), kExtraPointOffset);
 }
 
 // Slot 1 of valuesC: 8888 unless flag1, plus 1000.1 unless flag2, plus
 // 0.33333 with flag3, each sum rounded to a six-byte real.
 void ChartConversion::ConvertOptionCode() {
   const size_t slot = SlotOffset(af::kValuesC, 1);
+  At(slot, kNoChartField);
   Set(slot, kReal6Zero);
   if (!chart_.Flag(cf::kFlag1)) Set(slot, kReal6Of8888);
   if (!chart_.Flag(cf::kFlag2)) AddTo(slot, 1000.1L);
@@ -179,6 +224,7 @@ void ChartConversion::ConvertOptionCode() {
 
 // 0 without flag4; otherwise about 150.1 (250.1 with flag5) plus auxInteger / 100.
 void ChartConversion::ConvertMarkerCode() {
+  At(af::kMarkerCode, cf::kAuxInteger);
   if (!chart_.Flag(cf::kFlag4)) {
     Set(af::kMarkerCode, kReal6Zero);
     return;
@@ -189,8 +235,8 @@ void ChartConversion::ConvertMarkerCode() {
 
 }  // namespace
 
-void ConvertChart(const ChartRecord& chart, AutoRecord& target) {
-  ChartConversion(chart, target).Run();
+void ConvertChart(const ChartRecord& chart, AutoRecord& target, ConversionPosition* position) {
+  ChartConversion(chart, target, position).Run();
 }
 
 void SetFlagBit(int16_t& field, uint8_t bit, bool on) {

@@ -1,0 +1,32 @@
+// The shortest decimals that stand for the numbers of both records exactly.
+//
+// Decimals use fixed-point notation for magnitudes from 1e-5 up to 1e15 and
+// scientific notation ("1.5e+20") outside; both are valid JSON numbers.
+
+#ifndef CHART2AUTO_DUMP_DECIMAL_H_
+#define CHART2AUTO_DUMP_DECIMAL_H_
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "records/real6.h"
+
+namespace chart2auto {
+
+// The decimal with the fewest significant digits that, read as an extended
+// value and encoded by ToReal6, gives back the same six bytes. A zero
+// exponent byte reads as 0 whatever the other five bytes hold.
+std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes);
+
+// The shortest decimal that reads back as the same double, negative zero as
+// "-0". A value that is no number is told by its bits: "Infinity",
+// "-Infinity", "NaN 0x7FF8000000000000" for a quiet NaN and
+// "sNaN 0x7FF0000000000001" for a signalling one.
+std::string DoubleDecimal(uint64_t bits);
+
+bool IsFiniteDouble(uint64_t bits);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_DECIMAL_H_

@@ -1,0 +1,151 @@
+// autodump's dumps on small chart files, and its command line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "autodump_runner.h"
+#include "support/chart_builder.h"
+#include "support/temp_dir.h"
+
+namespace chart2auto {
+namespace {
+
+namespace fs = std::filesystem;
+
+class AutodumpTest : public testing::Test {
+ protected:
+  // Writes charts.dat: a header record, then the charts, then zero charts up
+  // to 31 charts in all.
+  void WriteCharts(std::vector<ChartRecord> charts) {
+    charts.resize(31);
+    WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), charts));
+  }
+  void Convert() {
+    ProcessOptions options;
+    options.args = {"charts.dat"};
+    options.workDir = dir.path().string();
+    ASSERT_EQ(RunConverter(options).exitCode, 0);
+  }
+  std::vector<std::string> JsonLines(std::vector<std::string> args) {
+    const ProcessResult result = RunAutodump(std::move(args), dir.path());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.err, "");
+    return Lines(result.out);
+  }
+
+  TempDir dir;
+};
+
+// Quote, backslash and control bytes in a name; a shorter name after it
+// leaves its bytes behind in the record, and the hex shows them.
+TEST_F(AutodumpTest, JsonEscapesTextsAndShowsCarriedOverBytes) {
+  WriteCharts({ChartBuilder().Name("A\"B\\C\x01\x1F").PlaceText("\x81\x92").Build(),
+               ChartBuilder().Name("XY").Build()});
+  Convert();
+
+  const std::vector<std::string> records = JsonLines({"--json", "AUTO.DAT"});
+  ASSERT_EQ(records.size(), 31u);
+  EXPECT_NE(records[0].find(R"("name":{"text":"A\"B\\C\u0001\u001f","length":7,)"
+                            R"("hex":"4122425c43011f00000000000000000000000000"})"),
+            std::string::npos)
+      << records[0];
+  EXPECT_NE(records[1].find(R"("name":{"text":"XY","length":2,)"
+                            R"("hex":"5859425c43011f00000000000000000000000000"})"),
+            std::string::npos)
+      << records[1];
+
+  // In the chart file: 0x81 is unassigned in code page 1252, 0x92 is ’.
+  const std::vector<std::string> charts = JsonLines({"--charts", "--json", "charts.dat"});
+  ASSERT_EQ(charts.size(), 32u);
+  EXPECT_NE(charts[1].find(R"("name":{"text":"A\"B\\C\u0001\u001f","length":7,)"),
+            std::string::npos)
+      << charts[1];
+  EXPECT_NE(charts[1].find(R"("placeText":{"text":"\u0081)"
+                           "\xE2\x80\x99"
+                           R"(","length":2,)"),
+            std::string::npos)
+      << charts[1];
+}
+
+TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
+  std::vector<ChartRecord> charts(32);
+  charts[0] = ChartBuilder()
+                  .DoubleBits(CuspOffset(1), 0x7FF0000000000001)
+                  .AuxReal(1, -std::numeric_limits<double>::infinity())
+                  .Cusp(2, -0.0)
+                  .Flag(3, 0xFF)
+                  .Build();
+  WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), charts));
+
+  const std::vector<std::string> lines = JsonLines({"--charts", "--json", "charts.dat"});
+  ASSERT_EQ(lines.size(), 33u);
+  EXPECT_EQ(lines[0].rfind(R"({"record":0,"role":"header","name":)", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind(R"({"record":1,"role":"chart","name":)", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[32].rfind(R"({"record":32,"role":"unread","name":)", 0), 0u) << lines[32];
+  EXPECT_NE(lines[1].find(R"("cusps":["sNaN 0x7FF0000000000001",-0,0,)"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("auxReal1":"-Infinity",)"), std::string::npos);
+  EXPECT_NE(lines[1].find(R"("flag2":0,"flag3":255,)"), std::string::npos);
+}
+
+TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
+  std::vector<uint8_t> autoDat(2 * 484 + 32, 0);
+  WriteFileBytes(dir / "AUTO.DAT", autoDat);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"AUTO.DAT"}, std::vector<std::string>{"--json", "AUTO.DAT"}}) {
+    const ProcessResult result = RunAutodump(args, dir.path());
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(Lines(result.out).size(), args.size() == 1 ? 3u : 2u) << result.out;
+    EXPECT_EQ(result.err, "autodump: AUTO.DAT: the last 32 bytes do not make a whole record\n");
+  }
+}
+
+TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
+  const std::vector<std::vector<std::string>> kCases = {
+      {}, {"--json"}, {"a", "b"}, {"--check", "--json", "c.dat"}, {"--bogus", "AUTO.DAT"}};
+  for (const auto& args : kCases) {
+    const ProcessResult result = RunAutodump(args);
+    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err.rfind("autodump: ", 0), 0u) << result.err;
+    EXPECT_NE(result.err.find("(try 'autodump --help')\n"), std::string::npos) << result.err;
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  }
+}
+
+TEST(AutodumpCommandLineTest, HelpAndVersion) {
+  const ProcessResult help = RunAutodump({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: autodump [--json] AUTOFILE\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.err, "");
+
+  const ProcessResult version = RunAutodump({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "autodump " AUTODUMP_VERSION "\n");
+}
+
+TEST(AutodumpCommandLineTest, UnreadableFileIsNamedWithTheSystemsReason) {
+  TempDir dir;
+  fs::create_directory(dir / "folder");
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } kCases[] = {
+      {{"missing.dat"}, "autodump: cannot read missing.dat: No such file or directory\n"},
+      {{"--check", "missing.dat"},
+       "autodump: cannot read missing.dat: No such file or directory\n"},
+      {{"--charts", "folder"}, "autodump: cannot read folder: Is a directory\n"},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunAutodump(c.args, dir.path());
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+}
+
+}  // namespace
+}  // namespace chart2auto

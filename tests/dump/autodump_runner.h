@@ -1,0 +1,47 @@
+// Runs autodump as users do, and compares long outputs line by line.
+
+#ifndef CHART2AUTO_TESTS_DUMP_AUTODUMP_RUNNER_H_
+#define CHART2AUTO_TESTS_DUMP_AUTODUMP_RUNNER_H_
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+
+namespace chart2auto {
+
+inline ProcessResult RunAutodump(std::vector<std::string> args,
+                                 const std::filesystem::path& workDir = {}) {
+  ProcessOptions options;
+  options.args = std::move(args);
+  options.workDir = workDir.string();
+  return RunProcess(AUTODUMP_BINARY, options);
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Equal texts, or a failure that shows the first line that differs.
+inline testing::AssertionResult SameLines(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return testing::AssertionSuccess();
+  const std::vector<std::string> a = Lines(actual);
+  const std::vector<std::string> e = Lines(expected);
+  size_t i = 0;
+  while (i < std::min(a.size(), e.size()) && a[i] == e[i]) ++i;
+  return testing::AssertionFailure() << "first difference at line " << i + 1 << " of " << e.size()
+                                     << "\n  actual:   " << (i < a.size() ? a[i] : "(none)")
+                                     << "\n  expected: " << (i < e.size() ? e[i] : "(none)");
+}
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_TESTS_DUMP_AUTODUMP_RUNNER_H_
