@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/chart_builder.h"
 #include "support/report_check.h"
 #include "support/temp_dir.h"
 #include "windows/wine_process.h"
@@ -82,6 +84,24 @@ TEST_F(WineRunTest, ShortFilesEndWithTheReportAndKeepWhatWasWritten) {
     EXPECT_EQ(AutoDat(),
               std::vector<uint8_t>(expected.begin(), expected.begin() + c.records * kAutoSize))
         << c.chartBytes << " bytes";
+  }
+}
+
+TEST_F(WineRunTest, EveryFailureClassIsReported) {
+  const struct {
+    ChartRecord chart;
+    std::string className;
+    std::string message;
+  } kCases[] = {
+      {ChartBuilder().ChartType(40000).Build(), "ERangeError", "Range check error."},
+      {ChartBuilder().Cusp(1, 1e300).Build(), "EOverflow", "Floating point overflow."},
+      {ChartBuilder().HouseSystem(4).PointLongitude(18, std::nan("")).Build(), "EInvalidOp",
+       "Invalid floating point operation."},
+  };
+  for (const auto& c : kCases) {
+    WriteFileBytes(dir / "charts.dat", chart2auto::ChartFile(ChartRecord(), {c.chart}));
+    ExpectReport(Convert({"charts.dat"}), c.className, c.message);
+    EXPECT_EQ(AutoDat().size(), 0u) << c.className;
   }
 }
 
