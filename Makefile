@@ -1,4 +1,5 @@
-# The two everyday commands: `make run` and `make test`.
+# The two everyday commands: `make run` and `make test`; `make windows` and
+# `make test-windows` for the Windows build.
 
 BUILD_DIR ?= build
 SAMPLE    := examples/sample-charts.dat
@@ -55,3 +56,25 @@ package:
 	@cmake --build $(BUILD_DIR)/release --target chart2auto autodump
 	@cd $(BUILD_DIR)/release && cpack -G DEB >/dev/null
 	@echo "Built $$(ls $(BUILD_DIR)/release/*.deb)"
+
+# The Windows build: chart2auto.exe cross-compiled with mingw-w64, and its
+# tests run under Wine (tools/test-windows).
+MINGW_PACKAGES := g++-mingw-w64-x86-64-posix=x86_64-w64-mingw32-g++-posix
+WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=/usr/lib/wine/wine64 \
+                  googletest=/usr/src/googletest/googletest/src/gtest-all.cc
+WINDOWS_DLLS   := KERNEL32.dll USER32.dll msvcrt.dll
+
+.PHONY: windows test-windows
+
+windows:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(MINGW_PACKAGES)
+	@cmake -S . -B $(BUILD_DIR)/windows-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+	  -DCHART2AUTO_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
+	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto
+	@tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/chart2auto.exe \
+	  $(WINDOWS_DLLS)
+	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe"
+
+test-windows:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
+	@tools/test-windows $(BUILD_DIR) $(CMAKE_FLAGS)

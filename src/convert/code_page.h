@@ -9,7 +9,8 @@ namespace chart2auto {
 
 // Converts the zero-terminated text in place, one byte for one byte, up to
 // its terminating zero. Maps no byte other than 0 to 0.
-// On POSIX the pair is fixed: code page 1252 to code page 437.
+// On Windows the pair is the system's; on POSIX it is fixed: code page 1252
+// to code page 437.
 void AnsiToOemInPlace(char* text);
 
 }  // namespace chart2auto

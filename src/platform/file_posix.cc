@@ -81,7 +81,7 @@ bool IsHeldForReading(const struct stat& status) {
 // Keeps the converter's files off descriptors 0..2, so that a closed
 // standard handle never leads the report into AUTO.DAT or the chart file.
 int MoveAboveStandardHandles(int fd) {
-  if (fd > STDERR_FILENO) return fd;
+  if (fd < 0 || fd > STDERR_FILENO) return fd;  // a failed open keeps its errno
   const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
   const int error = errno;
   close(fd);

@@ -1,5 +1,5 @@
-// The process around the run: start-up settings, standard output for the
-// report, and where the running code lives.
+// The process around the run: start-up settings, the command line, standard
+// output for the report, where the running code lives, and the exit.
 
 #ifndef CHART2AUTO_PLATFORM_PLATFORM_PROCESS_H_
 #define CHART2AUTO_PLATFORM_PLATFORM_PROCESS_H_
@@ -16,6 +16,11 @@ namespace chart2auto {
 // the process.
 void PrepareProcess();
 
+// The whole command line as one zero-terminated text, program name included,
+// where the platform hands it over that way (Windows); null where the
+// arguments arrive already split and unquoted (POSIX).
+const char* PlatformCommandLine();
+
 // Writes all bytes to standard output; gives up quietly when it cannot.
 void WriteStandardOutput(std::span<const char> bytes);
 
@@ -24,6 +29,10 @@ const char* ModuleFileName();
 
 // A code address as an offset from the executable's load address.
 uintptr_t ModuleOffset(uintptr_t address);
+
+// Ends the process with the exit code; nothing held back remains to be
+// written, since every write goes straight to the platform.
+[[noreturn]] void EndProcess(int exitCode);
 
 }  // namespace chart2auto
 

@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/platform_process.h"
+#include "platform/x87_control.h"
 
 // The first byte of the executable's image, placed by the linker.
 extern "C" char __executable_start;
@@ -14,12 +16,13 @@ extern "C" char __executable_start;
 namespace chart2auto {
 
 void PrepareProcess() {
-  // x87 control word 0x037F: 64-bit significand, round to nearest, every
-  // fault masked.
-  const unsigned short controlWord = 0x037F;
-  asm volatile("fldcw %0" : : "m"(controlWord));
+  SetX87ControlWord(kExtendedPrecisionMasked);
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
+}
+
+const char* PlatformCommandLine() {
+  return nullptr;
 }
 
 void WriteStandardOutput(std::span<const char> bytes) {
@@ -42,6 +45,10 @@ const char* ModuleFileName() {
 
 uintptr_t ModuleOffset(uintptr_t address) {
   return address - reinterpret_cast<uintptr_t>(&__executable_start);
+}
+
+void EndProcess(int exitCode) {
+  std::exit(exitCode);
 }
 
 }  // namespace chart2auto

@@ -1,17 +1,22 @@
 #include "support/temp_dir.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace chart2auto {
 
+// A random name that no directory has yet; create_directory says so by
+// making it (the same on POSIX and Windows).
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "chart2auto-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = "chart2auto-" + std::to_string(random());
+    path_ = std::filesystem::temp_directory_path() / name;
+    if (std::filesystem::create_directory(path_)) return;
+  }
+  throw std::runtime_error("no fresh temporary directory");
 }
 
 TempDir::~TempDir() {

@@ -1,0 +1,7 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64 (GCC, posix
+# threads, which GoogleTest needs). Every program is linked statically, so it
+# needs no DLL beyond the system's own.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CHART2AUTO_MINGW_TRIPLET x86_64-w64-mingw32)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-common.cmake)

@@ -1,0 +1,85 @@
+// Record file calls on Windows.
+//
+// The chart file is opened so that others may only read it, and AUTO.DAT is
+// created asking to write: the system's sharing rule itself refuses to create
+// AUTO.DAT over the chart file (code 32). Error codes are GetLastError's.
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include "platform/platform_file.h"
+
+namespace chart2auto {
+namespace {
+
+// Standard input once it is taken as the chart source: closing leaves it open.
+HANDLE standardInput = INVALID_HANDLE_VALUE;
+
+HANDLE ToHandle(PlatformHandle handle) {
+  return reinterpret_cast<HANDLE>(handle);
+}
+PlatformHandle FromHandle(HANDLE handle) {
+  return reinterpret_cast<PlatformHandle>(handle);
+}
+
+int32_t LastError() {
+  return static_cast<int32_t>(GetLastError());
+}
+
+PlatformHandle Opened(HANDLE handle, int32_t& errorCode) {
+  if (handle == INVALID_HANDLE_VALUE) errorCode = LastError();
+  return FromHandle(handle);
+}
+
+}  // namespace
+
+PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
+  return Opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr),
+                errorCode);
+}
+
+PlatformHandle StandardInput(int32_t& errorCode) {
+  // Any handle but INVALID_HANDLE_VALUE is taken, even a null one: a read
+  // from it fails and reports the system's code.
+  standardInput = GetStdHandle(STD_INPUT_HANDLE);
+  return Opened(standardInput, errorCode);
+}
+
+PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
+  return Opened(CreateFileA(name, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr),
+                errorCode);
+}
+
+int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
+  delivered = 0;
+  while (delivered < buffer.size()) {
+    DWORD got = 0;
+    if (!ReadFile(ToHandle(handle), buffer.data() + delivered,
+                  static_cast<DWORD>(buffer.size() - delivered), &got, nullptr)) {
+      return LastError();
+    }
+    if (got == 0) break;
+    delivered += got;
+  }
+  return 0;
+}
+
+int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted) {
+  DWORD put = 0;
+  const BOOL ok =
+      WriteFile(ToHandle(handle), bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr);
+  accepted = put;
+  return ok ? 0 : LastError();
+}
+
+int32_t CloseFile(PlatformHandle handle) {
+  if (ToHandle(handle) == standardInput) {
+    standardInput = INVALID_HANDLE_VALUE;
+    return 0;
+  }
+  return CloseHandle(ToHandle(handle)) ? 0 : LastError();
+}
+
+}  // namespace chart2auto

@@ -1,0 +1,58 @@
+// The process on Windows (x86-64 and x86).
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <cstring>
+
+#include "platform/platform_process.h"
+#include "platform/x87_control.h"
+
+namespace chart2auto {
+
+void PrepareProcess() {
+  // A 64-bit process may start with a 53-bit significand; the conversion's
+  // angle reduction and coded values need all 64 bits.
+  SetX87ControlWord(kExtendedPrecisionMasked);
+}
+
+const char* PlatformCommandLine() {
+  return GetCommandLineA();
+}
+
+// Straight to the handle, never through a C stream, whose text mode would
+// turn the report's line feed into CR LF.
+void WriteStandardOutput(std::span<const char> bytes) {
+  const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
+  while (!bytes.empty()) {
+    DWORD put = 0;
+    if (!WriteFile(output, bytes.data(), static_cast<DWORD>(bytes.size()), &put, nullptr) ||
+        put == 0) {
+      return;
+    }
+    bytes = bytes.subspan(put);
+  }
+}
+
+const char* ModuleFileName() {
+  static char path[MAX_PATH + 1];
+  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  path[length] = 0;
+  const char* backslash = std::strrchr(path, '\\');
+  return backslash != nullptr ? backslash + 1 : path;
+}
+
+// The load address is the allocation base of the image that holds the code.
+uintptr_t ModuleOffset(uintptr_t address) {
+  MEMORY_BASIC_INFORMATION region;
+  if (VirtualQuery(reinterpret_cast<const void*>(address), &region, sizeof region) == 0) {
+    return address - reinterpret_cast<uintptr_t>(GetModuleHandleA(nullptr));
+  }
+  return address - reinterpret_cast<uintptr_t>(region.AllocationBase);
+}
+
+void EndProcess(int exitCode) {
+  ExitProcess(static_cast<UINT>(exitCode));
+}
+
+}  // namespace chart2auto

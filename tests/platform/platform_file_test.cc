@@ -1,0 +1,90 @@
+// The platform's file calls keep one contract on POSIX and on Windows: the
+// same error codes for the same conditions, the chart file protected from
+// being created over, and reads that fill a record whatever the pieces.
+
+#include "platform/platform_file.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/temp_dir.h"
+
+namespace chart2auto {
+namespace {
+
+constexpr int32_t kFileNotFound = 2;
+constexpr int32_t kAccessDenied = 5;
+constexpr int32_t kSharingViolation = 32;
+
+class PlatformFileTest : public testing::Test {
+ protected:
+  std::string Path(const std::string& name) { return (dir / name).string(); }
+
+  TempDir dir;
+  int32_t code = 0;
+};
+
+TEST_F(PlatformFileTest, OpeningFailsWithTheSystemsCodes) {
+  std::filesystem::create_directory(dir / "folder");
+  const struct {
+    std::string name;
+    int32_t code;
+  } kCases[] = {{"missing.dat", kFileNotFound}, {"folder", kAccessDenied}};
+  for (const auto& c : kCases) {
+    code = 0;
+    EXPECT_EQ(OpenFileForReading(Path(c.name).c_str(), code), kInvalidHandle) << c.name;
+    EXPECT_EQ(code, c.code) << c.name;
+  }
+  code = 0;
+  EXPECT_EQ(CreateFileForUpdate(Path("folder").c_str(), code), kInvalidHandle);
+  EXPECT_EQ(code, kAccessDenied);
+}
+
+TEST_F(PlatformFileTest, NothingIsCreatedOverAFileHeldForReading) {
+  WriteFileBytes(dir / "AUTO.DAT", {1, 2, 3});
+  const PlatformHandle chart = OpenFileForReading(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(chart, kInvalidHandle);
+  EXPECT_EQ(CreateFileForUpdate(Path("AUTO.DAT").c_str(), code), kInvalidHandle);
+  EXPECT_EQ(code, kSharingViolation);
+  EXPECT_EQ(ReadFileBytes(dir / "AUTO.DAT"), (std::vector<uint8_t>{1, 2, 3}));
+
+  EXPECT_EQ(CloseFile(chart), 0);
+  code = 0;
+  const PlatformHandle created = CreateFileForUpdate(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(created, kInvalidHandle);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(CloseFile(created), 0);
+  EXPECT_EQ(std::filesystem::file_size(dir / "AUTO.DAT"), 0u);
+}
+
+TEST_F(PlatformFileTest, WrittenBytesReadBackUntilTheEnd) {
+  const PlatformHandle out = CreateFileForUpdate(Path("records").c_str(), code);
+  ASSERT_NE(out, kInvalidHandle);
+  const std::array<uint8_t, 5> bytes = {10, 20, 30, 40, 50};
+  size_t accepted = 0;
+  EXPECT_EQ(WriteOnce(out, bytes, accepted), 0);
+  EXPECT_EQ(accepted, bytes.size());
+  EXPECT_EQ(CloseFile(out), 0);
+
+  const PlatformHandle in = OpenFileForReading(Path("records").c_str(), code);
+  ASSERT_NE(in, kInvalidHandle);
+  std::array<uint8_t, 3> record{};
+  size_t delivered = 0;
+  EXPECT_EQ(ReadFully(in, record, delivered), 0);
+  EXPECT_EQ(delivered, 3u);
+  EXPECT_EQ(record, (std::array<uint8_t, 3>{10, 20, 30}));
+  EXPECT_EQ(ReadFully(in, record, delivered), 0);
+  EXPECT_EQ(delivered, 2u);
+  EXPECT_EQ(record, (std::array<uint8_t, 3>{40, 50, 30}));
+  EXPECT_EQ(ReadFully(in, record, delivered), 0);
+  EXPECT_EQ(delivered, 0u);
+  EXPECT_EQ(CloseFile(in), 0);
+  EXPECT_EQ(code, 0);
+}
+
+}  // namespace
+}  // namespace chart2auto

@@ -1,0 +1,20 @@
+#include "windows/wine_process.h"
+
+namespace chart2auto {
+namespace {
+
+bool WineLostTheRun(const ProcessResult& result) {
+  return result.err.find("wine client error") != std::string::npos &&
+         result.err.find("Connection reset by peer") != std::string::npos;
+}
+
+}  // namespace
+
+ProcessResult RunUnderWine(ProcessOptions options) {
+  options.args.insert(options.args.begin(), CHART2AUTO_WINDOWS_EXE);
+  ProcessResult result = RunProcess(CHART2AUTO_WINE_RUN, options);
+  if (WineLostTheRun(result)) result = RunProcess(CHART2AUTO_WINE_RUN, options);
+  return result;
+}
+
+}  // namespace chart2auto

@@ -1,0 +1,23 @@
+// Runs the Windows build of the converter under Wine, from the Linux side, as
+// a user would run chart2auto.exe: the same options and results as the Linux
+// harness (support/process.h).
+
+#ifndef CHART2AUTO_TESTS_WINDOWS_WINE_PROCESS_H_
+#define CHART2AUTO_TESTS_WINDOWS_WINE_PROCESS_H_
+
+#include <string>
+
+#include "support/process.h"
+
+namespace chart2auto {
+
+// The module name that the Windows build's reports give.
+inline const std::string kWindowsModule = "chart2auto.exe";
+
+// Runs chart2auto.exe with options.args through tools/wine-run. A run that
+// Wine itself lost ("wine client error", connection reset) is repeated once.
+ProcessResult RunUnderWine(ProcessOptions options);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_TESTS_WINDOWS_WINE_PROCESS_H_
