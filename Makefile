@@ -68,3 +68,20 @@ fuzz:
 	  -DCHART2AUTO_FUZZ=ON -DCHART2AUTO_TESTS=OFF >/dev/null
 	@cmake --build $(BUILD_DIR)/fuzz -j 2
 	@$(foreach f,$(FUZZERS),$(call fuzz-one,$(f)) && ) true
+
+# Benchmarks, in Release: the parts and the whole run in-process, then the
+# whole process against its floor program (bench/compare_processes.sh).
+BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
+                  strace=strace time=/usr/bin/time
+BENCH_RUNS ?= 400
+
+.PHONY: bench
+
+bench:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+	@cmake -S . -B $(BUILD_DIR)/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+	  -DCHART2AUTO_TESTS=OFF -DCHART2AUTO_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_DIR)/bench -j 2
+	@$(BUILD_DIR)/bench/bench/chart2auto_bench
+	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
+	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
