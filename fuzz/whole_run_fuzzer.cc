@@ -64,7 +64,9 @@ std::vector<uint8_t> ReadWhole(const std::string& path) {
 }
 
 // The chart file is rewritten in place, so that it keeps its inode for the
-// whole session.
+// whole session: a run that fails leaves the file on the platform layer's
+// list of files held for reading, as the process would end there, and
+// AUTO.DAT must never come to share that inode.
 void WriteChartFile(const uint8_t* data, size_t size) {
   const int fd = open(Place().chartFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   Require(fd >= 0, "chart file written");
