@@ -26,6 +26,7 @@ test:
 	@cmake -S . -B $(BUILD_DIR)/test $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(BUILD_DIR)/test
 	@cd $(BUILD_DIR)/test && ctest --output-on-failure -j 2
+	@$(MAKE) --no-print-directory test-sanitized
 
 # Rebuilds the bundled sample chart file from its generator.
 sample:
@@ -78,3 +79,56 @@ windows:
 test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows $(BUILD_DIR) $(CMAKE_FLAGS)
+
+# The whole suite again under AddressSanitizer and UBSan, built with clang so
+# that the fuzzers' committed inputs replay in the same run. `make test` ends
+# with it; `make fuzz` fuzzes each harness for FUZZ_SECONDS, one at a time.
+CLANG_RT       := /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux
+STRESS_PACKAGES := clang=clang++ libclang-rt-14-dev=$(CLANG_RT)/libclang_rt.fuzzer-x86_64.a \
+                   valgrind=valgrind
+FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer
+FUZZ_SECONDS ?= 60
+FUZZ_MAX_LEN_real6_fuzzer             := 22
+FUZZ_MAX_LEN_record_conversion_fuzzer := 1788
+FUZZ_MAX_LEN_whole_run_fuzzer         := 48000
+
+# fuzz-one(NAME): fuzzes NAME from the committed seeds and from what earlier
+# sessions found; new finds stay in the build folder.
+fuzz-one = mkdir -p $(BUILD_DIR)/fuzz/corpus/$(1) $(BUILD_DIR)/fuzz/findings && \
+  nice -n 10 $(BUILD_DIR)/fuzz/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) \
+    -max_len=$(FUZZ_MAX_LEN_$(1)) -print_final_stats=1 \
+    -artifact_prefix=$(BUILD_DIR)/fuzz/findings/$(1)- \
+    $(BUILD_DIR)/fuzz/corpus/$(1) fuzz/corpus/$(1)
+
+.PHONY: test-sanitized fuzz
+
+test-sanitized:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(STRESS_PACKAGES)
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) \
+	  -DCHART2AUTO_SANITIZE=ON -DCHART2AUTO_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_DIR)/sanitized -j 2
+	@cd $(BUILD_DIR)/sanitized && ctest --output-on-failure -j 2
+
+fuzz:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(STRESS_PACKAGES)
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)/fuzz $(CMAKE_FLAGS) \
+	  -DCHART2AUTO_FUZZ=ON -DCHART2AUTO_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR)/fuzz -j 2
+	@$(foreach f,$(FUZZERS),$(call fuzz-one,$(f)) && ) true
+
+# Benchmarks, in Release: the parts and the whole run in-process, then the
+# whole process against its floor program (bench/compare_processes.sh).
+BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
+                  strace=strace time=/usr/bin/time
+BENCH_RUNS ?= 400
+
+.PHONY: bench
+
+bench:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
+	@cmake -S . -B $(BUILD_DIR)/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
+	  -DCHART2AUTO_TESTS=OFF -DCHART2AUTO_BENCH=ON >/dev/null
+	@cmake --build $(BUILD_DIR)/bench -j 2
+	@$(BUILD_DIR)/bench/bench/chart2auto_bench
+	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
+	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)

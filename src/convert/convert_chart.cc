@@ -138,10 +138,9 @@ void ChartConversion::MoveText(size_t targetOffset, size_t capacity, size_t char
   std::array<uint8_t, 255> oem;
   ByteSpan text(oem.data(), ToOemText(CountedToString(chart_.Text(chartOffset)), oem));
   if (trim) text = TrimText(text);
-  WorkingText<255> working;
-  StringToCounted(working.Field(), text, 255);
-  CopyText(target_.Text(targetOffset, capacity), working.Source(),
-           static_cast<uint8_t>(capacity));
+  // Straight into the field: a working text of 255 first would cut nothing
+  // more, as no field holds more than 80.
+  StringToCounted(target_.Text(targetOffset, capacity), text, static_cast<uint8_t>(capacity));
 }
 
 void ChartConversion::ConvertTexts() {

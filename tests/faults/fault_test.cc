@@ -1,0 +1,218 @@
+// Faults that a user's machine throws at a run: a disk that fills up, a
+// standard input or output that is closed or breaks, a chart file that
+// shrinks or cannot be read. Each ends with its own exit code, and every
+// record converted before the fault stays in AUTO.DAT exactly as a complete
+// run writes it.
+
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "records/chart_record.h"
+#include "support/process.h"
+#include "support/report_check.h"
+#include "support/temp_dir.h"
+
+namespace chart2auto {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+
+constexpr size_t kChartSize = 1304;
+constexpr size_t kAutoSize = 484;
+
+const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat";
+
+class FaultTest : public testing::Test {
+ protected:
+  // AUTO.DAT of a complete run on the sample, made once.
+  static void SetUpTestSuite() {
+    TempDir other;
+    ProcessOptions options;
+    options.args = {kSample.string()};
+    options.workDir = other.path();
+    ASSERT_EQ(RunConverter(options).exitCode, 0);
+    completeAutoDat = new Bytes(ReadFileBytes(other / "AUTO.DAT"));
+    ASSERT_EQ(completeAutoDat->size(), 31 * kAutoSize);
+  }
+  static void TearDownTestSuite() { delete completeAutoDat; }
+
+  ProcessResult Convert(ProcessOptions options) {
+    options.workDir = dir.path();
+    return RunConverter(options);
+  }
+  ProcessResult ConvertSample(ProcessOptions options = ProcessOptions()) {
+    options.args = {kSample.string()};
+    return Convert(options);
+  }
+  Bytes AutoDat() const { return ReadFileBytes(dir / "AUTO.DAT"); }
+  // The first `size` bytes of the complete run's AUTO.DAT.
+  static Bytes CompleteUpTo(size_t size) {
+    return Bytes(completeAutoDat->begin(), completeAutoDat->begin() + static_cast<long>(size));
+  }
+  // The sample's first `size` bytes, as charts.dat in the test's folder.
+  std::string SampleCutTo(size_t size) {
+    Bytes bytes = ReadFileBytes(kSample);
+    bytes.resize(size);
+    WriteFileBytes(dir / "charts.dat", bytes);
+    return "charts.dat";
+  }
+
+  static Bytes* completeAutoDat;
+  TempDir dir;
+};
+
+Bytes* FaultTest::completeAutoDat = nullptr;
+
+TEST_F(FaultTest, DiskFillingUpKeepsWhatWasWritten) {
+  const struct {
+    long limit;          // the file size that AUTO.DAT may reach
+    const char* report;  // second line; empty for a complete run
+  } kCases[] = {
+      {0, "I/O error 223."},                 // the first record is refused outright
+      {4 * kAutoSize + 100, "Disk full."},   // record 5 accepted in part
+      {10 * kAutoSize, "I/O error 223."},    // full at a record boundary
+      {30 * kAutoSize + 483, "Disk full."},  // the last record short by one byte
+      {31 * kAutoSize, ""},                  // exactly enough room
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "limit " << c.limit);
+    ProcessOptions options;
+    options.fileSizeLimit = c.limit;
+    const ProcessResult result = ConvertSample(options);
+    EXPECT_EQ(result.signal, 0);
+    EXPECT_EQ(result.err, "");
+    if (*c.report == 0) {
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_EQ(result.out, "");
+    } else {
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_TRUE(IsReport(result.out, "EInOutError", c.report));
+    }
+    EXPECT_EQ(AutoDat(), CompleteUpTo(static_cast<size_t>(c.limit)));
+  }
+}
+
+TEST_F(FaultTest, ClosedStandardInputIsAChartFileThatCannotBeOpened) {
+  WriteFileBytes(dir / "AUTO.DAT", *completeAutoDat);
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::kClosed;
+  const ProcessResult result = Convert(options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(AutoDat(), *completeAutoDat);
+}
+
+TEST_F(FaultTest, ClosedStandardHandlesDoNotDisturbANamedChartFile) {
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::kClosed;
+  options.output = ProcessOptions::Output::kClosed;
+  const ProcessResult result = ConvertSample(options);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(AutoDat(), *completeAutoDat);
+}
+
+TEST_F(FaultTest, ProducerThatStopsMidRecordKeepsTheRecordsBeforeIt) {
+  // Header and charts 1..5 whole, then half of chart 6, then the pipe closes.
+  const Bytes sample = ReadFileBytes(kSample);
+  ProcessOptions options;
+  options.input = ProcessOptions::Input::kPipe;
+  options.inputChunks = {std::string(sample.begin(), sample.begin() + 6 * kChartSize),
+                         std::string(sample.begin() + 6 * kChartSize,
+                                     sample.begin() + 6 * kChartSize + kChartSize / 2)};
+  const ProcessResult result = Convert(options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file."));
+  EXPECT_EQ(AutoDat(), CompleteUpTo(5 * kAutoSize));
+}
+
+TEST_F(FaultTest, ReportLostToAClosedOrBrokenOutputStillEndsWithCode1) {
+  // Chart 8 fails its conversion; a file cut within chart 13 ends the run there.
+  Bytes failing = ReadFileBytes(kSample);
+  failing[8 * kChartSize + chart_field::kChartType + 2] = 0x01;  // chartType + 65536
+  WriteFileBytes(dir / "failing.dat", failing);
+  const struct {
+    std::string chartFile;
+    size_t recordsKept;
+  } kCases[] = {{"failing.dat", 7}, {SampleCutTo(13 * kChartSize + 9), 12}};
+  for (auto output : {ProcessOptions::Output::kClosed, ProcessOptions::Output::kBrokenPipe}) {
+    for (const auto& c : kCases) {
+      SCOPED_TRACE(c.chartFile +
+                   (output == ProcessOptions::Output::kClosed ? " closed" : " broken"));
+      ProcessOptions options;
+      options.args = {c.chartFile};
+      options.output = output;
+      const ProcessResult result = Convert(options);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_EQ(result.signal, 0);
+      EXPECT_EQ(result.err, "");
+      EXPECT_EQ(AutoDat(), CompleteUpTo(c.recordsKept * kAutoSize));
+    }
+  }
+}
+
+TEST_F(FaultTest, ChartFileThatShrankSinceTheLastRunKeepsItsRemainingRecords) {
+  SampleCutTo(32 * kChartSize);
+  ProcessOptions options;
+  options.args = {"charts.dat"};
+  ASSERT_EQ(Convert(options).exitCode, 0);
+  ASSERT_EQ(AutoDat(), *completeAutoDat);
+
+  fs::resize_file(dir / "charts.dat", 12 * kChartSize + kChartSize / 3);
+  const ProcessResult result = Convert(options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file."));
+  EXPECT_EQ(AutoDat(), CompleteUpTo(11 * kAutoSize));
+}
+
+// Runs the converter as an unprivileged user: as itself when it is not
+// root, otherwise as nobody, through setpriv.
+class UnreadableChartFileTest : public FaultTest {
+ protected:
+  void SetUp() override {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr || access(kSetpriv, X_OK) != 0) {
+      GTEST_SKIP() << "running as root without a user nobody or setpriv to drop to";
+    }
+    dropTo = {"--reuid=" + std::to_string(nobody->pw_uid),
+              "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--",
+              CHART2AUTO_BINARY};
+  }
+  ProcessResult ConvertUnprivileged(const std::string& chartFile) {
+    fs::permissions(dir.path(), fs::perms::all);
+    ProcessOptions options;
+    options.workDir = dir.path();
+    options.args = dropTo;
+    options.args.push_back(chartFile);
+    if (dropTo.empty()) return RunConverter(options);
+    return RunProcess(kSetpriv, options);
+  }
+
+  static constexpr const char* kSetpriv = "/usr/bin/setpriv";
+  std::vector<std::string> dropTo;
+};
+
+TEST_F(UnreadableChartFileTest, EndsSilentlyWithCode1AndLeavesAutoDatAlone) {
+  fs::copy_file(kSample, dir / "charts.dat");
+  fs::permissions(dir / "charts.dat", fs::perms::all);
+  ProcessResult result = ConvertUnprivileged("charts.dat");
+  ASSERT_EQ(result.exitCode, 0) << "the readable file converts for the same user";
+  ASSERT_EQ(AutoDat(), *completeAutoDat);
+
+  fs::permissions(dir / "charts.dat", fs::perms::owner_write);
+  result = ConvertUnprivileged("charts.dat");
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(AutoDat(), *completeAutoDat);
+}
+
+}  // namespace
+}  // namespace chart2auto
