@@ -22,12 +22,10 @@ size_t ToOemText(ByteSpan text, std::span<uint8_t> out) {
   do {
     const ByteSpan piece = text.first(std::min(text.size(), kPieceSize));
     text = text.subspan(piece.size());
-    const size_t kept = std::find(piece.begin(), piece.end(), 0) - piece.begin();
-    std::memcpy(buffer.data(), piece.data(), kept);
-    buffer[kept] = 0;
+    *std::copy(piece.begin(), std::find(piece.begin(), piece.end(), 0), buffer.begin()) = 0;
     AnsiToOemInPlace(buffer.data());
     const size_t converted = std::strlen(buffer.data());
-    std::memcpy(out.data() + written, buffer.data(), converted);
+    std::copy_n(buffer.begin(), converted, out.begin() + static_cast<ptrdiff_t>(written));
     written += converted;
   } while (!text.empty());
   return written;
