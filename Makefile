@@ -9,13 +9,16 @@ CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
 TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h
 
-.PHONY: run test sample
+.PHONY: release run test sample
 
-run:
+# The Release build of both programs, for run, sample, install and package.
+release:
 	@tools/ensure-packages $(BUILD_PACKAGES)
 	@cmake -S . -B $(BUILD_DIR)/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/release --target chart2auto autodump
+	@cmake --build $(BUILD_DIR)/release -j 2 --target chart2auto autodump make_sample
+
+run: release
 	@mkdir -p $(BUILD_DIR)/run
 	@cd $(BUILD_DIR)/run && rm -f AUTO.DAT && ../release/chart2auto ../../$(SAMPLE)
 	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$(( $$(stat -c %s $(BUILD_DIR)/run/AUTO.DAT) / 484 )) records"
@@ -24,15 +27,12 @@ run:
 test:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@cmake -S . -B $(BUILD_DIR)/test $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)/test
+	@cmake --build $(BUILD_DIR)/test -j 2
 	@cd $(BUILD_DIR)/test && ctest --output-on-failure -j 2
 	@$(MAKE) --no-print-directory test-sanitized
 
 # Rebuilds the bundled sample chart file from its generator.
-sample:
-	@cmake -S . -B $(BUILD_DIR)/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/release --target make_sample
+sample: release
 	@$(BUILD_DIR)/release/tools/make_sample $(SAMPLE)
 
 # Installing and packaging the Release build: both programs and their manual
@@ -42,19 +42,12 @@ DESTDIR ?=
 
 .PHONY: install package
 
-install:
-	@tools/ensure-packages $(BUILD_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/release --target chart2auto autodump
+install: release
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)/release --prefix "$(PREFIX)"
 
 # The Debian package, in $(BUILD_DIR)/release.
-package:
-	@tools/ensure-packages $(BUILD_PACKAGES) dpkg-dev=dpkg-shlibdeps
-	@cmake -S . -B $(BUILD_DIR)/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/release --target chart2auto autodump
+package: release
+	@tools/ensure-packages dpkg-dev=dpkg-shlibdeps
 	@cd $(BUILD_DIR)/release && cpack -G DEB >/dev/null
 	@echo "Built $$(ls $(BUILD_DIR)/release/*.deb)"
 

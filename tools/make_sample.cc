@@ -21,18 +21,19 @@ using chart2auto::ChartRecord;
 struct Person {
   const char* name;  // code page 1252
   int year, month, day, hour, minute;
-  int zoneHours;       // local time minus universal time
-  const char* place;   // code page 1252
+  int zoneHours;      // local time minus universal time
+  const char* place;  // code page 1252
   int lonDegrees, lonMinutes;
   char lonSide;
   int latDegrees, latMinutes;
   char latSide;
-  const char* note;    // code page 1252
+  const char* note;  // code page 1252
 };
 
 // \xE4 ä  \xF6 ö  \xFC ü  \xDF ß  \xE9 é  \xE8 è  \xF1 ñ  \xE7 ç  \xE5 å
 // \xF8 ø  \xE6 æ  \xE1 á  \xED í  \xF3 ó  \xFA ú  \xC9 É  \xD6 Ö  \xC5 Å
 // \xE3 ã  \xEA ê  \xB1 ±  \x92 ’
+// clang-format off
 const Person kPeople[] = {
     {"Anna M\xFCller", 1990, 5, 12, 14, 35, 2, "M\xFCnchen", 11, 35, 'E', 48, 8, 'N',
      "Geburtsurkunde"},
@@ -87,6 +88,7 @@ const Person kPeople[] = {
     {"Mar\xED" "a Jos\xE9 Ag\xFC" "ero", 2020, 2, 29, 4, 44, 1, "A Coru\xF1" "a", 8, 24, 'W', 43,
      22, 'N', "Ano bisiesto"},
 };
+// clang-format on
 
 // Julian day at the given universal time: Julian calendar before
 // 1582-10-15, Gregorian from then on; astronomical year numbering.
@@ -98,8 +100,8 @@ double JulianDay(int year, int month, int day, double hours) {
   const bool gregorian = year * 10000 + month * 100 + day >= 15821015;
   const int century = static_cast<int>(std::floor(year / 100.0));
   const int b = gregorian ? 2 - century + century / 4 : 0;
-  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b -
-         1524.5 + hours / 24.0;
+  return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5 +
+         hours / 24.0;
 }
 
 // A small deterministic generator, so the sample never changes.
@@ -194,7 +196,8 @@ int main(int argc, char** argv) {
   }
   Random random;
   std::vector<ChartRecord> charts;
-  for (size_t i = 0; i < std::size(kPeople); ++i) charts.push_back(MakeChart(kPeople[i], i, random));
+  for (size_t i = 0; i < std::size(kPeople); ++i)
+    charts.push_back(MakeChart(kPeople[i], i, random));
   ChartBuilder header;
   header.Name("Chart file").NoteText("31 charts");
   const std::vector<uint8_t> file = chart2auto::ChartFile(header.Build(), charts);

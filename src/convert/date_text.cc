@@ -7,7 +7,9 @@ namespace {
 
 constexpr uint8_t kDateLength = 8;
 
-bool IsDateCharacter(uint8_t c) { return c == '-' || (c >= '0' && c <= '9'); }
+bool IsDateCharacter(uint8_t c) {
+  return c == '-' || (c >= '0' && c <= '9');
+}
 
 // Characters 1..4 and 6..9 of the working text, cut to 8; a '0' that lands
 // in position 5 becomes '-'.

@@ -12,7 +12,9 @@ namespace {
 constexpr size_t kConversionBufferSize = 1000;
 constexpr size_t kPieceSize = kConversionBufferSize - 1;
 
-bool IsBlankOrControl(uint8_t byte) { return byte <= 0x20; }
+bool IsBlankOrControl(uint8_t byte) {
+  return byte <= 0x20;
+}
 
 }  // namespace
 

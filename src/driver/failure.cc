@@ -11,22 +11,23 @@ Exception::Exception(const char* message) {
 EInOutError::EInOutError(int32_t code) : Exception(IoErrorMessage(code).data()), code_(code) {}
 
 FailureMessage IoErrorMessage(int32_t code) {
+  struct KnownCode {
+    int32_t code;
+    const char* message;
+  };
+  static constexpr KnownCode kKnownCodes[] = {
+      {2, "File not found"},          {3, "Invalid filename"},          {4, "Too many open files"},
+      {5, "File access denied"},      {100, "Read beyond end of file"}, {101, "Disk full"},
+      {106, "Invalid numeric input"},
+  };
   FailureMessage message{};
-  const char* text = nullptr;
-  switch (code) {
-    case 2: text = "File not found"; break;
-    case 3: text = "Invalid filename"; break;
-    case 4: text = "Too many open files"; break;
-    case 5: text = "File access denied"; break;
-    case 100: text = "Read beyond end of file"; break;
-    case 101: text = "Disk full"; break;
-    case 106: text = "Invalid numeric input"; break;
+  for (const KnownCode& known : kKnownCodes) {
+    if (known.code == code) {
+      std::snprintf(message.data(), message.size(), "%s", known.message);
+      return message;
+    }
   }
-  if (text != nullptr) {
-    std::snprintf(message.data(), message.size(), "%s", text);
-  } else {
-    std::snprintf(message.data(), message.size(), "I/O error %d", static_cast<int>(code));
-  }
+  std::snprintf(message.data(), message.size(), "I/O error %d", static_cast<int>(code));
   return message;
 }
 

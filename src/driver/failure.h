@@ -86,14 +86,13 @@ class EOutOfMemory : public EHeapException {
   const char* ClassName() const override { return "EOutOfMemory"; }
 };
 
-
 // Abandons the run with a new failure of class E, stamped with the code
 // address just after the call of RaiseFailure.
 template <class E, class... Args>
 [[noreturn]] [[gnu::noinline]] void RaiseFailure(Args... args) {
   E failure(args...);
-  failure.address = reinterpret_cast<uintptr_t>(
-      __builtin_extract_return_addr(__builtin_return_address(0)));
+  failure.address =
+      reinterpret_cast<uintptr_t>(__builtin_extract_return_addr(__builtin_return_address(0)));
   throw failure;
 }
 

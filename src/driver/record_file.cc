@@ -15,8 +15,7 @@ void Prepare(RecordFile& file, const char* name, int32_t recordSize, FileMode mo
   file.isStandardInput = false;
 }
 
-void Opened(RecordFile& file, PlatformHandle handle, int32_t errorCode,
-            int32_t& pendingIoError) {
+void Opened(RecordFile& file, PlatformHandle handle, int32_t errorCode, int32_t& pendingIoError) {
   file.handle = handle;
   if (handle == kInvalidHandle) {
     file.mode = FileMode::kClosed;

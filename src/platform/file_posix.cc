@@ -25,6 +25,7 @@ constexpr int32_t kErrorAccessDenied = 5;
 // otherwise errno with the customer bit (1 << 29) set, which no system code
 // carries.
 int32_t ErrorCode(int error) {
+  // clang-format off
   switch (error) {
     case ENOENT: return 2;          // file not found
     case ENOTDIR: return 3;         // path not found
@@ -44,6 +45,7 @@ int32_t ErrorCode(int error) {
     case ELOOP: return 1921;        // name cannot be resolved
     default: return (1 << 29) | error;
   }
+  // clang-format on
 }
 
 struct HeldFile {
@@ -115,7 +117,8 @@ PlatformHandle StandardInput(int32_t& errorCode) {
 }
 
 PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
-  const int fd = MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  const int fd =
+      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
   if (fd < 0) return Fail(ErrorCode(errno), errorCode);
   struct stat status;
   if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
@@ -133,8 +136,8 @@ PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
   delivered = 0;
   while (delivered < buffer.size()) {
-    const ssize_t got = read(static_cast<int>(handle), buffer.data() + delivered,
-                             buffer.size() - delivered);
+    const ssize_t got =
+        read(static_cast<int>(handle), buffer.data() + delivered, buffer.size() - delivered);
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;

@@ -19,6 +19,7 @@
 
 namespace chart2auto {
 
+// clang-format off
 namespace auto_field {
 // offset                                size       content
 inline constexpr size_t kName = 0x000;           // 21   counted text, capacity 20
@@ -61,31 +62,35 @@ inline constexpr size_t kLongitudeSlots = 13;
 inline constexpr size_t kValuesBSlots = 11;
 inline constexpr size_t kValuesCSlots = 11;
 }  // namespace auto_field
+// clang-format on
 
 inline constexpr size_t kAutoRecordSize = 484;
 
-static_assert(FieldsArePacked(
-    {{auto_field::kName, 1 + auto_field::kNameCapacity},
-     {auto_field::kDateText, 1 + auto_field::kDateTextCapacity},
-     {auto_field::kTimeText, 1 + auto_field::kTimeTextCapacity},
-     {auto_field::kZoneText, 1 + auto_field::kZoneTextCapacity},
-     {auto_field::kLongitudeText, 1 + auto_field::kLongitudeTextCapacity},
-     {auto_field::kLongitudeSide, 1},
-     {auto_field::kLatitudeText, 1 + auto_field::kLatitudeTextCapacity},
-     {auto_field::kLatitudeSide, 1},
-     {auto_field::kPlaceText, 1 + auto_field::kPlaceTextCapacity},
-     {auto_field::kCusps, auto_field::kCuspSlots * kReal6Size},
-     {auto_field::kExtraPoints, auto_field::kExtraPointSlots * kReal6Size},
-     {auto_field::kLongitudes, auto_field::kLongitudeSlots * kReal6Size},
-     {auto_field::kValuesB, auto_field::kValuesBSlots * kReal6Size},
-     {auto_field::kValuesC, auto_field::kValuesCSlots * kReal6Size},
-     {auto_field::kJulianDay, kReal6Size}, {auto_field::kAuxReal2, kReal6Size},
-     {auto_field::kAuxReal1, kReal6Size}, {auto_field::kMarkerCode, kReal6Size},
-     {auto_field::kAuxReal3, kReal6Size}, {auto_field::kAuxReal4, kReal6Size},
-     {auto_field::kChartType, 2}, {auto_field::kChartVariant, 2},
-     {auto_field::kHouseSystem, 2},
-     {auto_field::kNoteText, 1 + auto_field::kNoteTextCapacity}},
-    kAutoRecordSize));
+static_assert(FieldsArePacked({{auto_field::kName, 1 + auto_field::kNameCapacity},
+                               {auto_field::kDateText, 1 + auto_field::kDateTextCapacity},
+                               {auto_field::kTimeText, 1 + auto_field::kTimeTextCapacity},
+                               {auto_field::kZoneText, 1 + auto_field::kZoneTextCapacity},
+                               {auto_field::kLongitudeText, 1 + auto_field::kLongitudeTextCapacity},
+                               {auto_field::kLongitudeSide, 1},
+                               {auto_field::kLatitudeText, 1 + auto_field::kLatitudeTextCapacity},
+                               {auto_field::kLatitudeSide, 1},
+                               {auto_field::kPlaceText, 1 + auto_field::kPlaceTextCapacity},
+                               {auto_field::kCusps, auto_field::kCuspSlots* kReal6Size},
+                               {auto_field::kExtraPoints, auto_field::kExtraPointSlots* kReal6Size},
+                               {auto_field::kLongitudes, auto_field::kLongitudeSlots* kReal6Size},
+                               {auto_field::kValuesB, auto_field::kValuesBSlots* kReal6Size},
+                               {auto_field::kValuesC, auto_field::kValuesCSlots* kReal6Size},
+                               {auto_field::kJulianDay, kReal6Size},
+                               {auto_field::kAuxReal2, kReal6Size},
+                               {auto_field::kAuxReal1, kReal6Size},
+                               {auto_field::kMarkerCode, kReal6Size},
+                               {auto_field::kAuxReal3, kReal6Size},
+                               {auto_field::kAuxReal4, kReal6Size},
+                               {auto_field::kChartType, 2},
+                               {auto_field::kChartVariant, 2},
+                               {auto_field::kHouseSystem, 2},
+                               {auto_field::kNoteText, 1 + auto_field::kNoteTextCapacity}},
+                              kAutoRecordSize));
 
 // Slot k (1-based) of the six-byte-real group that starts at groupOffset.
 constexpr size_t SlotOffset(size_t groupOffset, size_t k) {

@@ -18,6 +18,7 @@
 
 namespace chart2auto {
 
+// clang-format off
 namespace chart_field {
 // offset                                size       content
 inline constexpr size_t kName = 0x000;           // 21   counted text, capacity 20
@@ -60,35 +61,62 @@ inline constexpr size_t kUnused5 = 0x49E;        // 122  to the end of the recor
 inline constexpr size_t kCuspCount = 12;
 inline constexpr size_t kPointCount = 30;
 }  // namespace chart_field
+// clang-format on
 
 inline constexpr size_t kChartRecordSize = 1304;
 
-static_assert(FieldsArePacked(
-    {{chart_field::kName, 21}, {chart_field::kDateText, 10}, {chart_field::kTimeText, 7},
-     {chart_field::kZoneText, 4}, {chart_field::kLongitudeText, 9},
-     {chart_field::kLongitudeSide, 1}, {chart_field::kLatitudeText, 8},
-     {chart_field::kLatitudeSide, 1}, {chart_field::kPlaceText, 21},
-     {chart_field::kNoteText, 86}, {chart_field::kCusps, 12 * 8},
-     {chart_field::kPointLongitude, 30 * 8}, {chart_field::kPointValueB, 30 * 8},
-     {chart_field::kPointValueC, 30 * 8}, {chart_field::kUnused1, 88},
-     {chart_field::kAuxReal1, 8}, {chart_field::kUnused2, 8}, {chart_field::kJulianDay, 8},
-     {chart_field::kAuxReal2, 8}, {chart_field::kUnused3, 16}, {chart_field::kAuxReal3, 8},
-     {chart_field::kAuxReal4, 8}, {chart_field::kAuxReal5, 8}, {chart_field::kUnused4, 8},
-     {chart_field::kAuxReal6, 8}, {chart_field::kChartType, 4},
-     {chart_field::kChartVariant, 4}, {chart_field::kHouseSystem, 4},
-     {chart_field::kAuxInteger, 4}, {chart_field::kFlag1, 1}, {chart_field::kFlag2, 1},
-     {chart_field::kFlag3, 1}, {chart_field::kFlag4, 1}, {chart_field::kFlag5, 1},
-     {chart_field::kFlag6, 1}, {chart_field::kUnused5, 122}},
-    kChartRecordSize));
+static_assert(FieldsArePacked({{chart_field::kName, 21},
+                               {chart_field::kDateText, 10},
+                               {chart_field::kTimeText, 7},
+                               {chart_field::kZoneText, 4},
+                               {chart_field::kLongitudeText, 9},
+                               {chart_field::kLongitudeSide, 1},
+                               {chart_field::kLatitudeText, 8},
+                               {chart_field::kLatitudeSide, 1},
+                               {chart_field::kPlaceText, 21},
+                               {chart_field::kNoteText, 86},
+                               {chart_field::kCusps, 12 * 8},
+                               {chart_field::kPointLongitude, 30 * 8},
+                               {chart_field::kPointValueB, 30 * 8},
+                               {chart_field::kPointValueC, 30 * 8},
+                               {chart_field::kUnused1, 88},
+                               {chart_field::kAuxReal1, 8},
+                               {chart_field::kUnused2, 8},
+                               {chart_field::kJulianDay, 8},
+                               {chart_field::kAuxReal2, 8},
+                               {chart_field::kUnused3, 16},
+                               {chart_field::kAuxReal3, 8},
+                               {chart_field::kAuxReal4, 8},
+                               {chart_field::kAuxReal5, 8},
+                               {chart_field::kUnused4, 8},
+                               {chart_field::kAuxReal6, 8},
+                               {chart_field::kChartType, 4},
+                               {chart_field::kChartVariant, 4},
+                               {chart_field::kHouseSystem, 4},
+                               {chart_field::kAuxInteger, 4},
+                               {chart_field::kFlag1, 1},
+                               {chart_field::kFlag2, 1},
+                               {chart_field::kFlag3, 1},
+                               {chart_field::kFlag4, 1},
+                               {chart_field::kFlag5, 1},
+                               {chart_field::kFlag6, 1},
+                               {chart_field::kUnused5, 122}},
+                              kChartRecordSize));
 
 // REQUIRES: 1 <= n <= 12.
-constexpr size_t CuspOffset(size_t n) { return chart_field::kCusps + (n - 1) * 8; }
+constexpr size_t CuspOffset(size_t n) {
+  return chart_field::kCusps + (n - 1) * 8;
+}
 // REQUIRES: 1 <= n <= 30.
 constexpr size_t PointLongitudeOffset(size_t n) {
   return chart_field::kPointLongitude + (n - 1) * 8;
 }
-constexpr size_t PointValueBOffset(size_t n) { return chart_field::kPointValueB + (n - 1) * 8; }
-constexpr size_t PointValueCOffset(size_t n) { return chart_field::kPointValueC + (n - 1) * 8; }
+constexpr size_t PointValueBOffset(size_t n) {
+  return chart_field::kPointValueB + (n - 1) * 8;
+}
+constexpr size_t PointValueCOffset(size_t n) {
+  return chart_field::kPointValueC + (n - 1) * 8;
+}
 
 // One chart record as its byte image.
 struct ChartRecord {

@@ -17,7 +17,9 @@ void CopyText(TextField dest, TextSource source, uint8_t max) {
   dest.Write(chars.size(), 1, chars);
 }
 
-void CopyText(TextField dest, TextSource source) { CopyText(dest, source, 255); }
+void CopyText(TextField dest, TextSource source) {
+  CopyText(dest, source, 255);
+}
 
 void AppendText(TextField dest, TextSource source, uint8_t max) {
   const size_t length = dest.Length();
@@ -36,11 +38,13 @@ void SubText(TextField dest, TextSource source, int32_t index, int32_t count) {
     return;
   }
   const int64_t taken = std::min<int64_t>(count, length - first + 1);
-  dest.Write(static_cast<size_t>(taken), 1, chars.subspan(static_cast<size_t>(first - 1),
-                                                         static_cast<size_t>(taken)));
+  dest.Write(static_cast<size_t>(taken), 1,
+             chars.subspan(static_cast<size_t>(first - 1), static_cast<size_t>(taken)));
 }
 
-ByteSpan CountedToString(TextSource source) { return source.Chars(); }
+ByteSpan CountedToString(TextSource source) {
+  return source.Chars();
+}
 
 void StringToCounted(TextField dest, ByteSpan text, uint8_t max) {
   const ByteSpan kept = text.first(std::min<size_t>(text.size(), max));

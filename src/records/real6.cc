@@ -42,8 +42,8 @@ void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest) {
 
   dest[0] = static_cast<uint8_t>(e);
   dest[1] = static_cast<uint8_t>(kept);
-  const uint32_t high = static_cast<uint32_t>((kept & kFractionMask) >> 8) |
-                        (negative ? 0x80000000u : 0u);
+  const uint32_t high =
+      static_cast<uint32_t>((kept & kFractionMask) >> 8) | (negative ? 0x80000000u : 0u);
   EncodeFixed32(dest.data() + 2, high);
 }
 
@@ -55,8 +55,8 @@ long double FromReal6(std::span<const uint8_t, kReal6Size> source) {
 
   uint8_t image[kExtendedBytes];
   EncodeFixed64(image, (uint64_t{1} << 63) | (fraction << 24));
-  EncodeFixed16(image + 8, static_cast<uint16_t>((source[0] + kExponentShift) |
-                                                 (negative ? 0x8000 : 0)));
+  EncodeFixed16(image + 8,
+                static_cast<uint16_t>((source[0] + kExponentShift) | (negative ? 0x8000 : 0)));
   long double value = 0.0L;
   std::memcpy(&value, image, kExtendedBytes);
   return value;

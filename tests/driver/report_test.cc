@@ -20,12 +20,18 @@ TEST(IoErrorMessageTest, TableCodesAndOthers) {
     int32_t code;
     std::string message;
   } kCases[] = {
-      {2, "File not found"},       {3, "Invalid filename"},
-      {4, "Too many open files"},  {5, "File access denied"},
-      {100, "Read beyond end of file"}, {101, "Disk full"},
-      {106, "Invalid numeric input"},   {0, "I/O error 0"},
-      {1, "I/O error 1"},          {112, "I/O error 112"},
-      {-7, "I/O error -7"},        {2147483647, "I/O error 2147483647"},
+      {2, "File not found"},
+      {3, "Invalid filename"},
+      {4, "Too many open files"},
+      {5, "File access denied"},
+      {100, "Read beyond end of file"},
+      {101, "Disk full"},
+      {106, "Invalid numeric input"},
+      {0, "I/O error 0"},
+      {1, "I/O error 1"},
+      {112, "I/O error 112"},
+      {-7, "I/O error -7"},
+      {2147483647, "I/O error 2147483647"},
   };
   for (const auto& c : kCases) {
     EXPECT_EQ(IoErrorMessage(c.code).data(), c.message) << "code " << c.code;

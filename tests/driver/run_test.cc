@@ -24,8 +24,7 @@ const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-char
 
 class RunTest : public testing::Test {
  protected:
-  ProcessResult Convert(std::vector<std::string> args,
-                        ProcessOptions options = ProcessOptions()) {
+  ProcessResult Convert(std::vector<std::string> args, ProcessOptions options = ProcessOptions()) {
     options.args = std::move(args);
     options.workDir = dir.path();
     return RunConverter(options);

@@ -96,7 +96,8 @@ class ChartBuilder {
 inline std::vector<uint8_t> ChartFile(const ChartRecord& header,
                                       const std::vector<ChartRecord>& charts) {
   std::vector<uint8_t> file(header.bytes.begin(), header.bytes.end());
-  for (const ChartRecord& chart : charts) file.insert(file.end(), chart.bytes.begin(), chart.bytes.end());
+  for (const ChartRecord& chart : charts)
+    file.insert(file.end(), chart.bytes.begin(), chart.bytes.end());
   return file;
 }
 

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -48,8 +48,7 @@ inline testing::AssertionResult SameBytes(std::span<const uint8_t> actual,
   }
   if (differing == 0 && actual.size() == expected.size()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << actual.size() << " bytes where " << expected.size()
-                                     << " were expected; " << differing << " bytes differ"
-                                     << shown;
+                                     << " were expected; " << differing << " bytes differ" << shown;
 }
 
 }  // namespace chart2auto

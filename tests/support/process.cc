@@ -37,8 +37,12 @@ void Check(bool ok, const char* what) {
       close(fd);
       break;
     }
-    case Input::kPipe: dup2(inputPipe[0], 0); break;
-    case Input::kClosed: close(0); break;
+    case Input::kPipe:
+      dup2(inputPipe[0], 0);
+      break;
+    case Input::kClosed:
+      close(0);
+      break;
   }
   if (options.output == Output::kClosed) {
     close(1);

@@ -25,10 +25,10 @@ struct ProcessOptions {
 };
 
 struct ProcessResult {
-  int exitCode = -1;   // -1 when a signal ended the process
+  int exitCode = -1;  // -1 when a signal ended the process
   int signal = 0;
-  std::string out;     // standard output
-  std::string err;     // standard error
+  std::string out;  // standard output
+  std::string err;  // standard error
 };
 
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options);

@@ -16,10 +16,10 @@ inline testing::AssertionResult IsReport(const std::string& out, const std::stri
                                          const std::string& module = "chart2auto") {
   const std::string head = "Exception " + className + " in module " + module + " at ";
   const std::string tail = ".\n" + message + "\r\n";
-  const bool matches =
-      out.size() == head.size() + 8 + tail.size() && out.compare(0, head.size(), head) == 0 &&
-      out.compare(head.size() + 8, tail.size(), tail) == 0 &&
-      out.find_first_not_of("0123456789ABCDEF", head.size()) == head.size() + 8;
+  const bool matches = out.size() == head.size() + 8 + tail.size() &&
+                       out.compare(0, head.size(), head) == 0 &&
+                       out.compare(head.size() + 8, tail.size(), tail) == 0 &&
+                       out.find_first_not_of("0123456789ABCDEF", head.size()) == head.size() + 8;
   if (matches) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "report was: " << testing::PrintToString(out)
                                      << "\nexpected:   " << testing::PrintToString(head)
