@@ -1,6 +1,7 @@
 #include "convert/code_page.h"
 
 #include <array>
+#include <cstddef>
 
 namespace chart2auto {
 namespace {
@@ -27,13 +28,19 @@ constexpr std::array<uint8_t, 128> kAnsi1252ToOem437 = {
     0x6F, 0x97, 0xA3, 0x96, 0x81, 0x79, 0x5F, 0x98,  // F8..FF
 };
 
+// Every byte's counterpart, the lower half unchanged.
+constexpr std::array<uint8_t, 256> kAnsiToOem = [] {
+  std::array<uint8_t, 256> table{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    table[byte] = byte < 0x80 ? static_cast<uint8_t>(byte) : kAnsi1252ToOem437[byte - 0x80];
+  }
+  return table;
+}();
+
 }  // namespace
 
 void AnsiToOemInPlace(char* text) {
-  for (; *text != 0; ++text) {
-    const auto byte = static_cast<uint8_t>(*text);
-    if (byte >= 0x80) *text = static_cast<char>(kAnsi1252ToOem437[byte - 0x80]);
-  }
+  for (; *text != 0; ++text) *text = static_cast<char>(kAnsiToOem[static_cast<uint8_t>(*text)]);
 }
 
 }  // namespace chart2auto

@@ -50,19 +50,27 @@ class ChartConversion {
       position_->chartOffset = chartOffset;
     }
   }
-  // A chart double widened to extended precision; loading a signalling NaN
-  // is an invalid operation.
-  long double Load(size_t chartOffset) const {
+  // A chart double; loading a signalling NaN is an invalid operation.
+  double Load(size_t chartOffset) const {
     const uint64_t bits = chart_.DoubleBits(chartOffset);
     if (IsSignallingNan(bits)) RaiseFailure<EInvalidOp>();
     return std::bit_cast<double>(bits);
   }
+  // Chart doubles are encoded as they are; sums in extended precision.
+  void Encode(size_t targetOffset, double value) { ToReal6(value, target_.Real(targetOffset)); }
   void Encode(size_t targetOffset, long double value) {
     ToReal6(value, target_.Real(targetOffset));
   }
+  // Load and encode in one go: a value that cannot be encoded is looked at
+  // again only then, to fail as loading it (a signalling NaN) or as encoding
+  // it would.
   void EncodeFrom(size_t targetOffset, size_t chartOffset) {
     At(targetOffset, chartOffset);
-    Encode(targetOffset, Load(chartOffset));
+    const uint64_t bits = chart_.DoubleBits(chartOffset);
+    if (!TryToReal6(std::bit_cast<double>(bits), target_.Real(targetOffset))) {
+      if (IsSignallingNan(bits)) RaiseFailure<EInvalidOp>();
+      RaiseFailure<EOverflow>();
+    }
   }
   void EncodeSum(size_t targetOffset, size_t chartOffset, long double addend) {
     At(targetOffset, chartOffset);

@@ -24,10 +24,14 @@ size_t ToOemText(ByteSpan text, std::span<uint8_t> out) {
   do {
     const ByteSpan piece = text.first(std::min(text.size(), kPieceSize));
     text = text.subspan(piece.size());
-    *std::copy(piece.begin(), std::find(piece.begin(), piece.end(), 0), buffer.begin()) = 0;
+    const void* zero = piece.empty() ? nullptr : std::memchr(piece.data(), 0, piece.size());
+    const size_t kept =
+        zero != nullptr ? static_cast<const uint8_t*>(zero) - piece.data() : piece.size();
+    if (kept > 0) std::memcpy(buffer.data(), piece.data(), kept);
+    buffer[kept] = 0;
     AnsiToOemInPlace(buffer.data());
     const size_t converted = std::strlen(buffer.data());
-    std::copy_n(buffer.begin(), converted, out.begin() + static_cast<ptrdiff_t>(written));
+    if (converted > 0) std::memcpy(out.data() + written, buffer.data(), converted);
     written += converted;
   } while (!text.empty());
   return written;

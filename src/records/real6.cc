@@ -1,5 +1,6 @@
 #include "records/real6.h"
 
+#include <bit>
 #include <cstring>
 
 #include "driver/failure.h"
@@ -15,6 +16,7 @@ constexpr int32_t kExponentShift = 16383 - 129;  // extended bias - Real6 bias
 constexpr uint64_t kKeptCarry = uint64_t{1} << 40;
 constexpr uint64_t kIntegerBit = uint64_t{1} << 39;
 constexpr uint64_t kFractionMask = kIntegerBit - 1;
+constexpr uint64_t kDoubleSignBit = uint64_t{1} << 63;
 
 }  // namespace
 
@@ -45,6 +47,32 @@ void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest) {
   const uint32_t high =
       static_cast<uint32_t>((kept & kFractionMask) >> 8) | (negative ? 0x80000000u : 0u);
   EncodeFixed32(dest.data() + 2, high);
+}
+
+bool TryToReal6(double value, std::span<uint8_t, kReal6Size> dest) {
+  // The same rounding on the double's own bits: 1 + 52 fraction bits, of
+  // which the top 39 are kept. Adding half of the kept unit to the magnitude
+  // rounds ties away from zero, and a carry out of the fraction moves into
+  // the exponent by itself. Zeros and denormals end below the range;
+  // infinities and NaNs above it.
+  const uint64_t bits = std::bit_cast<uint64_t>(value);
+  const uint64_t magnitude = (bits & ~kDoubleSignBit) + (uint64_t{1} << 12);
+  const int32_t e = static_cast<int32_t>(magnitude >> 52) - (1023 - 129);
+  if (static_cast<uint32_t>(e - 1) > 254) {  // outside 1..255
+    if (e >= 256) return false;
+    std::memset(dest.data(), 0, kReal6Size);
+    return true;
+  }
+  const uint64_t fraction = (magnitude >> 13) & kFractionMask;
+  dest[0] = static_cast<uint8_t>(e);
+  dest[1] = static_cast<uint8_t>(fraction);
+  EncodeFixed32(dest.data() + 2, static_cast<uint32_t>(fraction >> 8) |
+                                     static_cast<uint32_t>((bits & kDoubleSignBit) >> 32));
+  return true;
+}
+
+void ToReal6(double value, std::span<uint8_t, kReal6Size> dest) {
+  if (!TryToReal6(value, dest)) RaiseFailure<EOverflow>();
 }
 
 long double FromReal6(std::span<const uint8_t, kReal6Size> source) {

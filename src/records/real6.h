@@ -30,6 +30,14 @@ using Real6 = std::array<uint8_t, kReal6Size>;
 // more, for infinities and for NaNs.
 void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest);
 
+// The same for a double, without widening it first: writes exactly what
+// ToReal6(static_cast<long double>(value)) writes, or throws as it does.
+void ToReal6(double value, std::span<uint8_t, kReal6Size> dest);
+
+// As ToReal6 for a double, but returns false instead of throwing, writing
+// nothing, when the value overflows.
+bool TryToReal6(double value, std::span<uint8_t, kReal6Size> dest);
+
 // The exact value of the six bytes. Never fails.
 long double FromReal6(std::span<const uint8_t, kReal6Size> source);
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -251,6 +252,73 @@ TEST(ToReal6Test, AgreesWithAnArithmeticReferenceOnRandomValues) {
                     << (expected ? Hex(*expected) : "overflow") << ", got "
                     << (overflow ? "overflow" : Hex(dest));
     }
+  }
+}
+
+// The encoder for doubles works on the double's own bits; it must write the
+// same bytes as widening the double first, and fail where that fails.
+std::string EncodedDouble(double value) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6(value, bytes);
+  } catch (const EOverflow&) {
+    EXPECT_EQ(bytes, kSentinel);
+    return "overflow";
+  }
+  Real6 tried = kSentinel;
+  EXPECT_TRUE(TryToReal6(value, tried));
+  EXPECT_EQ(tried, bytes);
+  return Hex(bytes);
+}
+
+std::string EncodedWidened(double value) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6(static_cast<long double>(value), bytes);
+  } catch (const EOverflow&) {
+    return "overflow";
+  }
+  return Hex(bytes);
+}
+
+TEST(ToReal6Test, DoubleEncodesAsItsWidenedValue) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double value : {0.0,
+                             -0.0,
+                             1.0,
+                             -2.5,
+                             150.1,
+                             250.1,
+                             8888.0,
+                             1.8e38,
+                             -1.8e38,
+                             1.7e38,
+                             0x1p-128,
+                             0x1p-129,
+                             0x1.fffffffffffffp-129,
+                             1 + 0x1p-40,
+                             -(1 + 0x1p-40),
+                             2 - 0x1p-40,
+                             0x1.fffffffffp+126,
+                             0x1.fffffffff8p+126,
+                             5e-324,
+                             1e308,
+                             kInfinity,
+                             -kInfinity,
+                             std::numeric_limits<double>::quiet_NaN(),
+                             std::numeric_limits<double>::signaling_NaN()}) {
+    EXPECT_EQ(EncodedDouble(value), EncodedWidened(value)) << value;
+  }
+  std::mt19937_64 random(1304);
+  for (int i = 0; i < 200000; ++i) {
+    // Exponents around the six-byte range and fractions near rounding ties.
+    const uint64_t exponent = 1023 - 140 + random() % 280;
+    uint64_t fraction = random() & ((uint64_t{1} << 52) - 1);
+    if (i % 3 == 0) fraction |= (uint64_t{1} << 13) - 1;
+    if (i % 5 == 0) fraction = (fraction & ~((uint64_t{1} << 13) - 1)) | (uint64_t{1} << 12);
+    const uint64_t bits = (static_cast<uint64_t>(i % 2) << 63) | (exponent << 52) | fraction;
+    const double value = std::bit_cast<double>(i % 97 == 0 ? random() : bits);
+    ASSERT_EQ(EncodedDouble(value), EncodedWidened(value)) << std::hexfloat << value;
   }
 }
 
