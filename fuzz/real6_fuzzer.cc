@@ -4,11 +4,13 @@
 // writes a six-byte real that decodes to the value rounded to 40 significant
 // bits with ties away from zero (zero below 2^-128). FromReal6 followed by
 // ToReal6 gives back the same six bytes whenever the exponent byte is not 0.
+// A double, read from the first 8 bytes, encodes as its widened value.
 //
 // Input: 10 bytes of an extended image (significand, then sign and
 // exponent), 6 bytes of a six-byte real, 6 bytes of earlier destination.
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -77,6 +79,22 @@ void CheckEncode(const std::array<uint8_t, kExtendedBytes>& image, const Real6& 
   if (written) Require(FromReal6(dest) == *expected, "rounded to 40 bits, ties away from zero");
 }
 
+// The encoder for doubles writes what widening the double first writes.
+void CheckDoubleEncode(const std::array<uint8_t, kExtendedBytes>& image, const Real6& earlier) {
+  const double value = std::bit_cast<double>(DecodeFixed64(image.data()));
+  Real6 direct = earlier;
+  Real6 widened = earlier;
+  bool directWritten = true;
+  try {
+    ToReal6(value, direct);
+  } catch (const EOverflow&) {
+    directWritten = false;
+  }
+  const bool widenedWritten = Encode(static_cast<long double>(value), widened);
+  Require(directWritten == widenedWritten, "a double overflows as its widened value does");
+  Require(direct == widened, "a double encodes as its widened value");
+}
+
 }  // namespace
 }  // namespace chart2auto
 
@@ -90,6 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   input.Fill(source);
   input.Fill(earlier);
   CheckEncode(image, earlier);
+  CheckDoubleEncode(image, earlier);
   CheckDecodeEncode(source);
   return 0;
 }
