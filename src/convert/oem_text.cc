@@ -16,6 +16,14 @@ bool IsBlankOrControl(uint8_t byte) {
   return byte <= 0x20;
 }
 
+// The length of piece up to, not including, its first zero byte.
+size_t LengthBeforeZero(ByteSpan piece) {
+  if (piece.empty()) return 0;
+  const void* zero = std::memchr(piece.data(), 0, piece.size());
+  return zero != nullptr ? static_cast<size_t>(static_cast<const uint8_t*>(zero) - piece.data())
+                         : piece.size();
+}
+
 }  // namespace
 
 size_t ToOemText(ByteSpan text, std::span<uint8_t> out) {
@@ -24,9 +32,8 @@ size_t ToOemText(ByteSpan text, std::span<uint8_t> out) {
   do {
     const ByteSpan piece = text.first(std::min(text.size(), kPieceSize));
     text = text.subspan(piece.size());
-    const void* zero = piece.empty() ? nullptr : std::memchr(piece.data(), 0, piece.size());
-    const size_t kept =
-        zero != nullptr ? static_cast<const uint8_t*>(zero) - piece.data() : piece.size();
+    // A zero byte ends its piece: it and the rest of the piece are dropped.
+    const size_t kept = LengthBeforeZero(piece);
     if (kept > 0) std::memcpy(buffer.data(), piece.data(), kept);
     buffer[kept] = 0;
     AnsiToOemInPlace(buffer.data());
