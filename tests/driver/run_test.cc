@@ -10,17 +10,13 @@
 
 #include "support/process.h"
 #include "support/report_check.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kChartSize = 1304;
-constexpr size_t kAutoSize = 484;
-
-const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat";
 
 class RunTest : public testing::Test {
  protected:
@@ -31,9 +27,7 @@ class RunTest : public testing::Test {
   }
   // The sample cut to its first n bytes, or extended with bytes of 0xA5.
   fs::path ChartFile(size_t size, const std::string& name = "charts.dat") {
-    std::vector<uint8_t> bytes = ReadFileBytes(kSample);
-    bytes.resize(size, 0xA5);
-    WriteFileBytes(dir / name, bytes);
+    WriteSampleResized(dir / name, size);
     return dir / name;
   }
   std::vector<uint8_t> AutoDat() { return ReadFileBytes(dir / "AUTO.DAT"); }

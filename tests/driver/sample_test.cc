@@ -9,6 +9,7 @@
 #include "support/hex.h"
 #include "support/process.h"
 #include "support/report_check.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
@@ -27,16 +28,16 @@ ProcessResult ConvertIn(const TempDir& dir, const fs::path& chartFile) {
 
 TEST(SampleTest, ConvertsToTheGoldenAutoDat) {
   TempDir dir;
-  const ProcessResult result = ConvertIn(dir, kSource / "examples/sample-charts.dat");
+  const ProcessResult result = ConvertIn(dir, kSample);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.out, "");
   EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"),
-                        ReadFileBytes(kSource / "tests/data/sample-auto.dat"), 484));
+                        ReadFileBytes(kSource / "tests/data/sample-auto.dat"), kAutoSize));
 }
 
 TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
   TempDir dir;
-  std::vector<uint8_t> charts = ReadFileBytes(kSource / "examples/sample-charts.dat");
+  std::vector<uint8_t> charts = ReadFileBytes(kSample);
   ChartRecord chart5;
   const size_t at = 5 * kChartRecordSize;
   std::copy_n(charts.begin() + at, kChartRecordSize, chart5.bytes.begin());
@@ -48,8 +49,8 @@ TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(IsReport(result.out, "ERangeError", "Range check error."));
   std::vector<uint8_t> golden = ReadFileBytes(kSource / "tests/data/sample-auto.dat");
-  golden.resize(4 * 484);
-  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"), golden, 484));
+  golden.resize(4 * kAutoSize);
+  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"), golden, kAutoSize));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "records/chart_record.h"
 #include "support/process.h"
 #include "support/report_check.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
@@ -22,11 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
-
-constexpr size_t kChartSize = 1304;
-constexpr size_t kAutoSize = 484;
-
-const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat";
 
 class FaultTest : public testing::Test {
  protected:
@@ -57,9 +53,7 @@ class FaultTest : public testing::Test {
   }
   // The sample's first `size` bytes, as charts.dat in the test's folder.
   std::string SampleCutTo(size_t size) {
-    Bytes bytes = ReadFileBytes(kSample);
-    bytes.resize(size);
-    WriteFileBytes(dir / "charts.dat", bytes);
+    WriteSampleResized(dir / "charts.dat", size);
     return "charts.dat";
   }
 

@@ -12,6 +12,7 @@
 
 #include "support/chart_builder.h"
 #include "support/report_check.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 #include "windows/wine_process.h"
 
@@ -19,11 +20,6 @@ namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kChartSize = 1304;
-constexpr size_t kAutoSize = 484;
-
-const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat";
 
 class WineRunTest : public testing::Test {
  protected:
@@ -34,9 +30,7 @@ class WineRunTest : public testing::Test {
   }
   // The sample cut to its first n bytes, or extended with bytes of 0xA5.
   std::string ChartFile(size_t size, const std::string& name = "charts.dat") {
-    std::vector<uint8_t> bytes = ReadFileBytes(kSample);
-    bytes.resize(size, 0xA5);
-    WriteFileBytes(dir / name, bytes);
+    WriteSampleResized(dir / name, size);
     return name;
   }
   std::vector<uint8_t> AutoDat() { return ReadFileBytes(dir / "AUTO.DAT"); }
