@@ -16,7 +16,7 @@
 #include <cstring>
 #include <optional>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "fuzz_check.h"
 #include "records/byte_order.h"
 #include "records/real6.h"

@@ -9,7 +9,7 @@
 
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "fuzz_check.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"

@@ -17,7 +17,7 @@
 
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "driver/record_file.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"

@@ -7,7 +7,7 @@
 #include "convert/date_text.h"
 #include "convert/normalize_degrees.h"
 #include "convert/oem_text.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 
 namespace chart2auto {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 
 namespace chart2auto {
 

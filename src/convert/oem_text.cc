@@ -4,7 +4,7 @@
 #include <array>
 #include <cstring>
 
-#include "convert/code_page.h"
+#include "platform/code_page.h"
 
 namespace chart2auto {
 namespace {

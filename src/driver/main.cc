@@ -7,7 +7,7 @@
 #include <new>
 
 #include "driver/command_line.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "platform/platform_process.h"

@@ -12,11 +12,10 @@
 #include <cstdint>
 #include <span>
 
-#include "driver/failure.h"
+#include "base/exit_codes.h"
+#include "base/failure.h"
 
 namespace chart2auto {
-
-inline constexpr int kExitFailureReported = 1;
 
 // Writes the report text with its final CR LF into out, cut to out's size.
 // Returns the number of bytes written. Allocates nothing.

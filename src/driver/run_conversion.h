@@ -3,11 +3,9 @@
 #ifndef CHART2AUTO_DRIVER_RUN_CONVERSION_H_
 #define CHART2AUTO_DRIVER_RUN_CONVERSION_H_
 
-namespace chart2auto {
+#include "base/exit_codes.h"
 
-inline constexpr int kExitSuccess = 0;
-inline constexpr int kExitChartFileNotOpened = 1;
-inline constexpr int kExitAutoFileNotCreated = 2;
+namespace chart2auto {
 
 // The number of charts a run converts, after the header record.
 inline constexpr int kChartsPerRun = 31;

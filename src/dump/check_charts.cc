@@ -4,7 +4,7 @@
 #include <array>
 
 #include "convert/prepare_chart.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "driver/record_file.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"

@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 
 namespace chart2auto {
 namespace {

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstring>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "records/byte_order.h"
 
 namespace chart2auto {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "support/chart_builder.h"
 #include "support/hex.h"
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 
 namespace chart2auto {
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "driver/report.h"
 
 namespace chart2auto {

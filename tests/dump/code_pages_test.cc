@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "convert/code_page.h"
+#include "platform/code_page.h"
 #include "dump/field_values.h"
 
 namespace chart2auto {

@@ -11,7 +11,7 @@
 
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "support/chart_builder.h"
 #include "support/temp_dir.h"
 

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 
 namespace chart2auto {
 namespace {

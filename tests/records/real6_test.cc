@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "driver/failure.h"
+#include "base/failure.h"
 #include "records/byte_order.h"
 #include "support/hex.h"
 

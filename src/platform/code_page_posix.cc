@@ -1,4 +1,4 @@
-#include "convert/code_page.h"
+#include "platform/code_page.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The system's code-page conversion, from the ANSI to the OEM code page.
 
-#ifndef CHART2AUTO_CONVERT_CODE_PAGE_H_
-#define CHART2AUTO_CONVERT_CODE_PAGE_H_
+#ifndef CHART2AUTO_PLATFORM_CODE_PAGE_H_
+#define CHART2AUTO_PLATFORM_CODE_PAGE_H_
 
 #include <cstdint>
 
@@ -15,4 +15,4 @@ void AnsiToOemInPlace(char* text);
 
 }  // namespace chart2auto
 
-#endif  // CHART2AUTO_CONVERT_CODE_PAGE_H_
+#endif  // CHART2AUTO_PLATFORM_CODE_PAGE_H_

@@ -1,4 +1,4 @@
-#include "convert/code_page.h"
+#include "platform/code_page.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

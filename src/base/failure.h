@@ -3,8 +3,8 @@
 //
 // The class names and messages are part of the report and must not change.
 
-#ifndef CHART2AUTO_DRIVER_FAILURE_H_
-#define CHART2AUTO_DRIVER_FAILURE_H_
+#ifndef CHART2AUTO_BASE_FAILURE_H_
+#define CHART2AUTO_BASE_FAILURE_H_
 
 #include <array>
 #include <cstdint>
@@ -104,4 +104,4 @@ inline int16_t CheckedInt16(int32_t value) {
 
 }  // namespace chart2auto
 
-#endif  // CHART2AUTO_DRIVER_FAILURE_H_
+#endif  // CHART2AUTO_BASE_FAILURE_H_

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "convert/code_page.h"
+#include "platform/code_page.h"
 
 namespace chart2auto {
 namespace {
