@@ -12,6 +12,7 @@
 #include "dump/options.h"
 #include "dump/read_file.h"
 #include "dump/record_dump.h"
+#include "platform/text_output.h"
 
 #ifndef CHART2AUTO_VERSION
 #define CHART2AUTO_VERSION "unknown"
@@ -25,13 +26,15 @@ constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+bool outputFailed = false;
+
 void Write(std::FILE* stream, const std::string& text) {
-  std::fwrite(text.data(), 1, text.size(), stream);
+  if (!WriteText(stream, text) && stream == stdout) outputFailed = true;
 }
 
 // Flushes standard output; a failed write is an error of its own.
 int Finish(int exitCode) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || outputFailed) {
     Write(stderr, std::string("autodump: writing standard output: ") + std::strerror(errno) + "\n");
     return kExitFailed;
   }
@@ -58,6 +61,7 @@ int Check(const DumpOptions& options, const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PrepareTextOutput();
   const DumpOptions options = ParseDumpOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.usageError.empty()) {
     Write(stderr, "autodump: " + options.usageError + " (try 'autodump --help')\n");
