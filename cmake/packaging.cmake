@@ -1,8 +1,8 @@
-# Installation and the Debian package.
+# Installation.
 #
 # `cmake --install` puts chart2auto and autodump into bin and their manual
-# pages into share/man/man1; `cpack -G DEB` (make package) packs the same
-# files under /usr.
+# pages into share/man/man1; tools/make-deb (make package, make dist) packs
+# the same files under /usr with what Debian expects beside them.
 
 include(GNUInstallDirs)
 
@@ -22,27 +22,3 @@ foreach(page chart2auto autodump)
   endif()
   install(FILES ${page_file} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()
-
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME chart2auto)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "converts chart files into AUTO.DAT, and shows both")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "chart2auto converts a chart file of 1304-byte chart records into AUTO.DAT,\n\
-a file of 484-byte records with six-byte reals and counted OEM texts.\n\
-autodump shows both kinds of file record by record, as a table or as JSON\n\
-Lines, and checks a chart file against the conversion without writing.")
-set(CPACK_PACKAGE_CONTACT "chart2auto maintainers <chart2auto@example.org>")
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps (dpkg-dev) finds the library packages the programs need;
-# without it, the two that every C++ program here links against are named.
-find_program(CHART2AUTO_DPKG_SHLIBDEPS dpkg-shlibdeps)
-if(CHART2AUTO_DPKG_SHLIBDEPS)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6, libstdc++6, libgcc-s1")
-endif()
-include(CPack)

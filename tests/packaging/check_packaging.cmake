@@ -1,10 +1,10 @@
 # cmake -DCHECK=Install|DebianPackage -DBINARY_DIR=... -DWORK_DIR=...
-#       [-DCPACK=... -DDPKG_DEB=...] -P check_packaging.cmake
+#       [-DMAKE_DEB=... -DSTRIP=... -DDPKG=... -DDPKG_DEB=...] -P check_packaging.cmake
 #
 # Install: installs the build into a fresh prefix and checks that both
 # programs are in bin, executable, and both manual pages in share/man/man1.
-# DebianPackage: builds the package with CPack and checks its file list from
-# dpkg-deb -c. Prints "SKIPPED: ..." and succeeds when dpkg-deb is missing.
+# DebianPackage: builds the package with tools/make-deb and checks its file
+# list from dpkg-deb -c and its fields from dpkg-deb --field. Prints "SKIPPED: ..." and succeeds when dpkg-deb is missing.
 
 set(kPrograms chart2auto autodump)
 
@@ -55,7 +55,10 @@ elseif(CHECK STREQUAL "DebianPackage")
     message("SKIPPED: dpkg-deb is missing")
     return()
   endif()
-  run(${CPACK} -G DEB --config "${BINARY_DIR}/CPackConfig.cmake" -B "${WORK_DIR}")
+  run(${DPKG} --print-architecture)
+  string(STRIP "${out}" arch)
+  run(${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=1700000000
+      ${MAKE_DEB} "${BINARY_DIR}" ${arch} "${WORK_DIR}" ${STRIP})
   file(GLOB packages "${WORK_DIR}/*.deb")
   list(LENGTH packages count)
   if(NOT count EQUAL 1)
@@ -74,8 +77,16 @@ elseif(CHECK STREQUAL "DebianPackage")
       message(FATAL_ERROR "the package lacks /usr/share/man/man1/${page}:\n${listing}")
     endif()
   endforeach()
-  run(${DPKG_DEB} --field ${packages} Package Version)
-  if(NOT out MATCHES "^Package: chart2auto\nVersion: [0-9.]+\n$")
+  foreach(doc share/doc/chart2auto/copyright share/doc/chart2auto/changelog.gz
+              share/lintian/overrides/chart2auto)
+    string(REPLACE "." "\\." pattern "${doc}")
+    if(NOT listing MATCHES "\n-rw-r--r-- root/root [^\n]* \\./usr/${pattern}\n")
+      message(FATAL_ERROR "the package lacks /usr/${doc}:\n${listing}")
+    endif()
+  endforeach()
+  # Both programs are static: the package needs no other.
+  run(${DPKG_DEB} --field ${packages} Package Version Architecture Depends)
+  if(NOT out MATCHES "^Package: chart2auto\nVersion: [0-9.]+\nArchitecture: ${arch}\n$")
     message(FATAL_ERROR "unexpected package fields:\n${out}")
   endif()
 else()
