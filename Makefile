@@ -45,14 +45,13 @@ DESTDIR ?=
 install: release
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR)/release --prefix "$(PREFIX)"
 
-# The Debian package, in $(BUILD_DIR)/release.
+# The Debian package of this machine's architecture, in $(BUILD_DIR)/release.
 package: release
-	@tools/ensure-packages dpkg-dev=dpkg-shlibdeps
-	@cd $(BUILD_DIR)/release && cpack -G DEB >/dev/null
-	@echo "Built $$(ls $(BUILD_DIR)/release/*.deb)"
+	@echo "Built $$(tools/make-deb $(BUILD_DIR)/release $$(dpkg --print-architecture) \
+	  $(BUILD_DIR)/release strip)"
 
-# The Windows build: chart2auto.exe cross-compiled with mingw-w64, and its
-# tests run under Wine (tools/test-windows).
+# The Windows build: chart2auto.exe and autodump.exe cross-compiled with
+# mingw-w64, and their tests run under Wine (tools/test-windows).
 MINGW_PACKAGES := g++-mingw-w64-x86-64-posix=x86_64-w64-mingw32-g++-posix
 WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=/usr/lib/wine/wine64 \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc
@@ -64,10 +63,11 @@ windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(MINGW_PACKAGES)
 	@cmake -S . -B $(BUILD_DIR)/windows-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DCHART2AUTO_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
-	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto
-	@tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/chart2auto.exe \
-	  $(WINDOWS_DLLS)
-	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe"
+	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto autodump
+	@for exe in chart2auto.exe src/dump/autodump.exe; do \
+	  tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/$$exe \
+	    $(WINDOWS_DLLS) || exit 1; done
+	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe and src/dump/autodump.exe"
 
 test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
@@ -125,3 +125,30 @@ bench:
 	@$(BUILD_DIR)/bench/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
+
+# The release files (tools/dist) into $(BUILD_DIR)/dist, and each of them
+# unpacked and run as a user would (tools/test-dist). DIST_ARTIFACTS names
+# them; a producer that is missing fails the run.
+DIST_ARTIFACTS ?= linux-x86_64 windows-x86_64 windows-i686 deb-amd64
+DIST_PACKAGES  := $(BUILD_PACKAGES) $(MINGW_PACKAGES) \
+                  g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix zip=zip
+TEST_DIST_PACKAGES := unzip=unzip wine64=/usr/lib/wine/wine64 lintian=lintian man-db=man \
+                      groff-base=groff
+
+.PHONY: dist test-dist check-reproducible
+
+dist:
+	@tools/ensure-packages $(DIST_PACKAGES)
+	@tools/dist $(BUILD_DIR) $(DIST_ARTIFACTS) -- $(CMAKE_FLAGS)
+
+test-dist: dist
+	@tools/ensure-packages $(TEST_DIST_PACKAGES)
+	@tools/test-dist $(BUILD_DIR) $(DIST_ARTIFACTS)
+
+# make dist again in a fresh clone of the last commit, and the two
+# SHA256SUMS compared.
+check-reproducible: dist
+	@rm -rf $(BUILD_DIR)/clone && git clone -q . $(BUILD_DIR)/clone
+	@$(MAKE) --no-print-directory -C $(BUILD_DIR)/clone dist DIST_ARTIFACTS="$(DIST_ARTIFACTS)"
+	@cmp $(BUILD_DIR)/dist/SHA256SUMS $(BUILD_DIR)/clone/build/dist/SHA256SUMS && \
+	  echo "Reproducible: $(BUILD_DIR)/clone/build/dist gives the same files"
