@@ -97,6 +97,25 @@ PlatformHandle Fail(int32_t code, int32_t& errorCode, int fd = -1) {
   return kInvalidHandle;
 }
 
+// Opens an AUTO.DAT that was there a moment ago.
+PlatformHandle OpenExisting(const char* name, int32_t& errorCode) {
+  // O_CREAT still: a symbolic link to a file yet to be made makes it.
+  const int fd =
+      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
+  struct stat status;
+  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  if (IsHeldForReading(status)) return Fail(kErrorSharingViolation, errorCode, fd);
+  if (S_ISREG(status.st_mode)) {
+    // Read-only means read-only, even to root.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+      return Fail(kErrorAccessDenied, errorCode, fd);
+    }
+    if (ftruncate(fd, 0) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  }
+  return fd;
+}
+
 }  // namespace
 
 PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
@@ -116,21 +135,14 @@ PlatformHandle StandardInput(int32_t& errorCode) {
   return STDIN_FILENO;
 }
 
+// A file that this run creates is its own, whatever mode the umask gives it;
+// only a file that existed before is checked.
 PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
   const int fd =
-      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
-  struct stat status;
-  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
-  if (IsHeldForReading(status)) return Fail(kErrorSharingViolation, errorCode, fd);
-  if (S_ISREG(status.st_mode)) {
-    // Read-only means read-only, even to root.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      return Fail(kErrorAccessDenied, errorCode, fd);
-    }
-    if (ftruncate(fd, 0) != 0) return Fail(ErrorCode(errno), errorCode, fd);
-  }
-  return fd;
+      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd >= 0) return fd;
+  if (errno != EEXIST) return Fail(ErrorCode(errno), errorCode);
+  return OpenExisting(name, errorCode);
 }
 
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
