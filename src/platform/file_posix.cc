@@ -97,21 +97,37 @@ PlatformHandle Fail(int32_t code, int32_t& errorCode, int fd = -1) {
   return kInvalidHandle;
 }
 
-// Opens an AUTO.DAT that was there a moment ago.
+// Why AUTO.DAT must not be written, or 0: a file held for reading, or one
+// that was there before the run without any write permission bit (read-only
+// means read-only, even to root, whatever kind of file it is).
+int32_t Refusal(const struct stat& status, bool existedBefore) {
+  if (IsHeldForReading(status)) return kErrorSharingViolation;
+  const bool readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return existedBefore && readOnly ? kErrorAccessDenied : 0;
+}
+
+// Opens an AUTO.DAT that was there a moment ago. The checks run before the
+// open, so that a refused FIFO is not waited for, and again on what the
+// open gives. A FIFO is opened for writing only: the run waits for its
+// reader, as any writer to a FIFO does, and nothing is written into the void.
 PlatformHandle OpenExisting(const char* name, int32_t& errorCode) {
-  // O_CREAT still: a symbolic link to a file yet to be made makes it.
-  const int fd =
-      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
   struct stat status;
+  const bool existed = stat(name, &status) == 0;
+  if (!existed && errno != ENOENT) return Fail(ErrorCode(errno), errorCode);
+  if (const int32_t refusal = existed ? Refusal(status, true) : 0; refusal != 0) {
+    return Fail(refusal, errorCode);
+  }
+  // O_CREAT still: a symbolic link to a file yet to be made makes it.
+  const int access = existed && S_ISFIFO(status.st_mode) ? O_WRONLY : O_RDWR;
+  const int fd =
+      MoveAboveStandardHandles(open(name, access | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
   if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
-  if (IsHeldForReading(status)) return Fail(kErrorSharingViolation, errorCode, fd);
-  if (S_ISREG(status.st_mode)) {
-    // Read-only means read-only, even to root.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      return Fail(kErrorAccessDenied, errorCode, fd);
-    }
-    if (ftruncate(fd, 0) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  if (const int32_t refusal = Refusal(status, existed); refusal != 0) {
+    return Fail(refusal, errorCode, fd);
+  }
+  if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) {
+    return Fail(ErrorCode(errno), errorCode, fd);
   }
   return fd;
 }

@@ -74,5 +74,41 @@ TEST_F(HostileSurroundingsTest, RestrictiveUmaskStillLetsTheRunCreateAutoDat) {
   EXPECT_TRUE(SameBytes(AutoDat(), ReadFileBytes(kGolden), kAutoSize));
 }
 
+TEST_F(HostileSurroundingsTest, FifoWithoutWritePermissionIsRefused) {
+  ASSERT_EQ(mkfifo((dir / "AUTO.DAT").c_str(), 0444), 0);
+  ExpectSilent(Convert({kSample.string()}), 2);
+}
+
+TEST_F(HostileSurroundingsTest, FifoIsWrittenForItsReaderAndNothingIsLost) {
+  const fs::path fifo = dir / "AUTO.DAT";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  ProcessResult result;
+  std::thread run([&] { result = Convert({kSample.string()}); });
+  std::this_thread::sleep_for(300ms);  // no reader yet: the run must wait for one
+
+  std::atomic<bool> read{false};
+  Bytes received;
+  std::thread reader([&] {
+    received = ReadFileBytes(fifo);
+    read = true;
+  });
+  run.join();
+  // A reader still waiting for a writer is let go, with nothing to read.
+  while (!read) {
+    const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) close(fd);
+    std::this_thread::sleep_for(10ms);
+  }
+  reader.join();
+
+  ExpectSilent(result, 0);
+  EXPECT_TRUE(SameBytes(received, ReadFileBytes(kGolden), kAutoSize));
+}
+
+TEST_F(HostileSurroundingsTest, CharacterDeviceIsWrittenAsAFile) {
+  fs::create_symlink("/dev/null", dir / "AUTO.DAT");
+  ExpectSilent(Convert({kSample.string()}), 0);
+}
+
 }  // namespace
 }  // namespace chart2auto
