@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/await_ready_posix.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -162,13 +163,13 @@ PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
 }
 
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
+  const int fd = static_cast<int>(handle);
   delivered = 0;
   while (delivered < buffer.size()) {
-    const ssize_t got =
-        read(static_cast<int>(handle), buffer.data() + delivered, buffer.size() - delivered);
+    const ssize_t got = read(fd, buffer.data() + delivered, buffer.size() - delivered);
     if (got == 0) break;
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(fd, POLLIN))) continue;
       return ErrorCode(errno);
     }
     delivered += static_cast<size_t>(got);
@@ -177,11 +178,12 @@ int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& deli
 }
 
 int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted) {
+  const int fd = static_cast<int>(handle);
   accepted = 0;
   ssize_t put;
   do {
-    put = write(static_cast<int>(handle), bytes.data(), bytes.size());
-  } while (put < 0 && errno == EINTR);
+    put = write(fd, bytes.data(), bytes.size());
+  } while (put < 0 && (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(fd, POLLOUT))));
   if (put < 0) return ErrorCode(errno);
   accepted = static_cast<size_t>(put);
   return 0;

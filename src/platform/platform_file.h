@@ -33,6 +33,7 @@ PlatformHandle StandardInput(int32_t& errorCode);
 PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode);
 
 // Reads until `buffer` is full or the input ends; `delivered` tells how far.
+// Input that arrives in pieces is collected, also from a non-blocking pipe.
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered);
 
 // One write call; `accepted` tells how many bytes the platform took.

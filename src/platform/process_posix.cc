@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/await_ready_posix.h"
 #include "platform/platform_process.h"
 #include "platform/x87_control.h"
 
@@ -28,7 +29,10 @@ const char* PlatformCommandLine() {
 void WriteStandardOutput(std::span<const char> bytes) {
   while (!bytes.empty()) {
     const ssize_t put = write(STDOUT_FILENO, bytes.data(), bytes.size());
-    if (put < 0 && errno == EINTR) continue;
+    if (put < 0 &&
+        (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(STDOUT_FILENO, POLLOUT)))) {
+      continue;
+    }
     if (put <= 0) return;
     bytes = bytes.subspan(static_cast<size_t>(put));
   }

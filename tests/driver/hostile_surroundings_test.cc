@@ -37,6 +37,42 @@ using std::chrono_literals::operator""ms;
 
 const fs::path kGolden = fs::path(CHART2AUTO_SOURCE_DIR) / "tests/data/sample-auto.dat";
 
+// Reads what is there until the end; the descriptor is closed.
+std::string ReadToEnd(int fd) {
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    text.append(buffer, static_cast<size_t>(got));
+  }
+  close(fd);
+  return text;
+}
+
+// Starts the converter in workDir with the given descriptors as standard
+// input and output; the caller's copies stay open.
+pid_t StartConverter(const fs::path& workDir, int input, int output) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
+  posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+  char* argv[] = {const_cast<char*>(CHART2AUTO_BINARY), nullptr};
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, CHART2AUTO_BINARY, &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? pid : -1;
+}
+
+// The exit code, or -1 when a signal ended the process.
+int WaitForExit(pid_t pid) {
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 class HostileSurroundingsTest : public testing::Test {
  protected:
   ProcessResult Convert(std::vector<std::string> args, ProcessOptions options = ProcessOptions()) {
@@ -108,6 +144,54 @@ TEST_F(HostileSurroundingsTest, FifoIsWrittenForItsReaderAndNothingIsLost) {
 TEST_F(HostileSurroundingsTest, CharacterDeviceIsWrittenAsAFile) {
   fs::create_symlink("/dev/null", dir / "AUTO.DAT");
   ExpectSilent(Convert({kSample.string()}), 0);
+}
+
+TEST_F(HostileSurroundingsTest, NonBlockingStandardInputCollectsARecordInPieces) {
+  int input[2];
+  ASSERT_EQ(pipe2(input, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(input[0], F_SETFL, O_NONBLOCK), 0);
+  const int output = open((dir / "out.txt").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const pid_t pid = StartConverter(dir.path(), input[0], output);
+  close(input[0]);
+  close(output);
+  ASSERT_GT(pid, 0);
+
+  Bytes charts = ReadFileBytes(kSample);
+  charts.resize(32 * kChartSize);
+  signal(SIGPIPE, SIG_IGN);  // a run that ends early leaves the pipe without a reader
+  const size_t firstPiece = kChartSize + 600;  // the header and part of chart 1
+  EXPECT_EQ(write(input[1], charts.data(), firstPiece), static_cast<ssize_t>(firstPiece));
+  std::this_thread::sleep_for(200ms);
+  const size_t rest = charts.size() - firstPiece;
+  EXPECT_EQ(write(input[1], charts.data() + firstPiece, rest), static_cast<ssize_t>(rest));
+  close(input[1]);
+
+  EXPECT_EQ(WaitForExit(pid), 0);
+  EXPECT_EQ(ReadFileBytes(dir / "out.txt"), Bytes());
+  EXPECT_TRUE(SameBytes(AutoDat(), ReadFileBytes(kGolden), kAutoSize));
+}
+
+TEST_F(HostileSurroundingsTest, NonBlockingStandardOutputGetsTheWholeReport) {
+  int output[2];
+  ASSERT_EQ(pipe2(output, O_CLOEXEC), 0);
+  ASSERT_EQ(fcntl(output[1], F_SETFL, O_NONBLOCK), 0);
+  // Full to the brim, so that the report meets a pipe with no room at first.
+  const std::string filler(4096, 'x');
+  size_t filled = 0;
+  for (ssize_t put; (put = write(output[1], filler.data(), filler.size())) > 0;) filled += static_cast<size_t>(put);
+  for (ssize_t put; (put = write(output[1], filler.data(), 1)) > 0;) filled += static_cast<size_t>(put);
+
+  const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);  // ends at the header
+  const pid_t pid = StartConverter(dir.path(), input, output[1]);
+  close(input);
+  close(output[1]);
+  ASSERT_GT(pid, 0);
+  std::this_thread::sleep_for(300ms);
+  const std::string out = ReadToEnd(output[0]);
+
+  EXPECT_EQ(WaitForExit(pid), 1);
+  ASSERT_GE(out.size(), filled);
+  EXPECT_TRUE(IsReport(out.substr(filled), "EInOutError", "Read beyond end of file."));
 }
 
 }  // namespace
