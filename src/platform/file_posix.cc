@@ -148,6 +148,8 @@ PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
 PlatformHandle StandardInput(int32_t& errorCode) {
   struct stat status;
   if (fstat(STDIN_FILENO, &status) != 0) return Fail(ErrorCode(errno), errorCode);
+  // Redirected from a directory, it is refused as the named directory is.
+  if (S_ISDIR(status.st_mode)) return Fail(kErrorAccessDenied, errorCode);
   HoldForReading(STDIN_FILENO, status);
   return STDIN_FILENO;
 }

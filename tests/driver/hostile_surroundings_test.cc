@@ -194,5 +194,18 @@ TEST_F(HostileSurroundingsTest, NonBlockingStandardOutputGetsTheWholeReport) {
   EXPECT_TRUE(IsReport(out.substr(filled), "EInOutError", "Read beyond end of file."));
 }
 
+TEST_F(HostileSurroundingsTest, StandardInputFromADirectoryEndsAsANamedDirectoryDoes) {
+  fs::create_directory(dir / "folder");
+  WriteFileBytes(dir / "AUTO.DAT", {1, 2, 3});
+  ExpectSilent(Convert({"folder"}), 1);
+  EXPECT_EQ(AutoDat(), (Bytes{1, 2, 3}));
+
+  ProcessOptions redirected;
+  redirected.input = ProcessOptions::Input::kFile;
+  redirected.inputFile = (dir / "folder").string();
+  ExpectSilent(Convert({}, redirected), 1);
+  EXPECT_EQ(AutoDat(), (Bytes{1, 2, 3}));
+}
+
 }  // namespace
 }  // namespace chart2auto
