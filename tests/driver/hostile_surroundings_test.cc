@@ -207,5 +207,83 @@ TEST_F(HostileSurroundingsTest, StandardInputFromADirectoryEndsAsANamedDirectory
   EXPECT_EQ(AutoDat(), (Bytes{1, 2, 3}));
 }
 
+TEST_F(HostileSurroundingsTest, ReportNamesAnExecutableDeletedDuringTheRun) {
+  const fs::path program = CopyOfConverter("c2a");
+  const fs::path fifo = dir / "charts.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  ProcessResult result;
+  std::thread run([&] {
+    ProcessOptions options;
+    options.args = {fifo.string()};
+    options.workDir = dir.path();
+    result = RunProcess(program.string(), options);
+  });
+  // Opening the chart file's writing end waits until the run has opened it.
+  const int writer = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+  fs::remove(program);
+  const std::string part(100, 'x');
+  EXPECT_EQ(write(writer, part.data(), part.size()), static_cast<ssize_t>(part.size()));
+  close(writer);
+  run.join();
+
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file.", "c2a"));
+}
+
+TEST_F(HostileSurroundingsTest, ControlBytesInTheExecutablesNameDoNotBreakTheReport) {
+  const fs::path program = CopyOfConverter("c2a\nx\x7f");
+  WriteSampleResized(dir / "charts.dat", 100);
+  ProcessOptions options;
+  options.args = {"charts.dat"};
+  options.workDir = dir.path();
+  const ProcessResult result = RunProcess(program.string(), options);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file.", "c2a?x?"));
+}
+
+// Runs /c2a in a root of its own, dir, where there is no /proc; the name it
+// is started by is argv0. The exit code is -1 for a signal, 125 when the
+// system does not allow the change of root, 127 when /c2a cannot run there.
+ProcessResult RunWithoutProc(const fs::path& root, const std::string& argv0) {
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return {};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    if (chroot(root.c_str()) != 0 || chdir("/") != 0) _exit(125);
+    char* argv[] = {const_cast<char*>(argv0.c_str()), const_cast<char*>("charts.dat"), nullptr};
+    char* envp[] = {nullptr};
+    execve("/c2a", argv, envp);
+    _exit(127);
+  }
+  close(output[1]);
+  ProcessResult result;
+  result.out = ReadToEnd(output[0]);
+  result.exitCode = pid > 0 ? WaitForExit(pid) : -1;
+  return result;
+}
+
+TEST_F(HostileSurroundingsTest, WithoutProcTheReportNamesTheCommand) {
+  CopyOfConverter("c2a");
+  WriteSampleResized(dir / "charts.dat", 100);
+  const struct {
+    std::string argv0;
+    std::string module;
+  } kCases[] = {
+      {"/c2a", "c2a"},
+      {"bin/conv\rert", "conv?ert"},
+      {"", "chart2auto"},
+      {"bin/", "chart2auto"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::PrintToString(c.argv0));
+    const ProcessResult result = RunWithoutProc(dir.path(), c.argv0);
+    if (result.exitCode == 125) GTEST_SKIP() << "no change of root allowed here";
+    if (result.exitCode == 127) GTEST_SKIP() << "the converter needs more than its own file";
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file.", c.module));
+  }
+}
+
 }  // namespace
 }  // namespace chart2auto
