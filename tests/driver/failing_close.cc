@@ -15,9 +15,8 @@ extern "C" int __wrap_close(int fd) {
   const char* failing = std::getenv("CHART2AUTO_FAIL_CLOSE");
   struct stat named;
   struct stat closing;
-  const bool fails = failing != nullptr && stat(failing, &named) == 0 &&
-                     fstat(fd, &closing) == 0 && named.st_dev == closing.st_dev &&
-                     named.st_ino == closing.st_ino;
+  const bool fails = failing != nullptr && stat(failing, &named) == 0 && fstat(fd, &closing) == 0 &&
+                     named.st_dev == closing.st_dev && named.st_ino == closing.st_ino;
   const int result = __real_close(fd);
   if (!fails || result != 0) return result;
   errno = EIO;

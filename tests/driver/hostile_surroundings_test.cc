@@ -178,8 +178,11 @@ TEST_F(HostileSurroundingsTest, NonBlockingStandardOutputGetsTheWholeReport) {
   // Full to the brim, so that the report meets a pipe with no room at first.
   const std::string filler(4096, 'x');
   size_t filled = 0;
-  for (ssize_t put; (put = write(output[1], filler.data(), filler.size())) > 0;) filled += static_cast<size_t>(put);
-  for (ssize_t put; (put = write(output[1], filler.data(), 1)) > 0;) filled += static_cast<size_t>(put);
+  for (const size_t piece : {filler.size(), size_t{1}}) {
+    for (ssize_t put; (put = write(output[1], filler.data(), piece)) > 0;) {
+      filled += static_cast<size_t>(put);
+    }
+  }
 
   const int input = open("/dev/null", O_RDONLY | O_CLOEXEC);  // ends at the header
   const pid_t pid = StartConverter(dir.path(), input, output[1]);
