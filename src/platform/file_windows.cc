@@ -58,6 +58,9 @@ int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& deli
     DWORD got = 0;
     if (!ReadFile(ToHandle(handle), buffer.data() + delivered,
                   static_cast<DWORD>(buffer.size() - delivered), &got, nullptr)) {
+      // A pipe whose writer finished inside a record ends the input there,
+      // as a file ends; between records the broken pipe is reported.
+      if (GetLastError() == ERROR_BROKEN_PIPE && delivered > 0) break;
       return LastError();
     }
     if (got == 0) break;
