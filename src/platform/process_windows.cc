@@ -34,6 +34,8 @@ void WriteStandardOutput(std::span<const char> bytes) {
   }
 }
 
+constexpr char kDefaultModuleName[] = "chart2auto.exe";
+
 // Room for the longest path the system gives; a failed call gives no name,
 // and the report then names the program as it is shipped.
 const char* ModuleFileName() {
@@ -42,7 +44,7 @@ const char* ModuleFileName() {
   path[length] = 0;
   const char* backslash = std::strrchr(path, '\\');
   const char* name = backslash != nullptr ? backslash + 1 : path;
-  return name[0] != 0 ? name : "chart2auto.exe";
+  return name[0] != 0 ? name : kDefaultModuleName;
 }
 
 // The load address is the allocation base of the image that holds the code.
