@@ -9,8 +9,8 @@ namespace chart2auto {
 
 // For chartType kValuesCleared, zeroes the first kClearedPoints points of
 // pointValueB and pointValueC. Where cusp 1 is the ascendant (every
-// houseSystem but those of kAscendantApart), copies it into the ascendant
-// point of pointLongitude, bit for bit. Never fails.
+// houseSystem but 4, 10 and 13: Cusp1IsAscendant), copies it into the
+// ascendant point of pointLongitude, bit for bit. Never fails.
 void PrepareChart(ChartRecord& chart);
 
 }  // namespace chart2auto

@@ -28,15 +28,17 @@ inline constexpr uint8_t kVariantFlagBit = 9;
 namespace house_system {
 // Cusp 4 is taken as the point opposite the midheaven.
 inline constexpr int32_t kCusp4OppositeMidheaven = 4;
-// In these systems cusp 1 is not the ascendant: the point keeps what the
-// chart file holds.
-inline constexpr int32_t kAscendantApart[] = {kCusp4OppositeMidheaven, 10, 13};
-
+// Cusp 1 is the ascendant in every house system but these three; in them
+// the ascendant point keeps what the chart file holds.
 constexpr bool Cusp1IsAscendant(int32_t houseSystem) {
-  for (int32_t apart : kAscendantApart) {
-    if (houseSystem == apart) return false;
+  switch (houseSystem) {
+    case kCusp4OppositeMidheaven:
+    case 10:
+    case 13:
+      return false;
+    default:
+      return true;
   }
-  return true;
 }
 }  // namespace house_system
 

@@ -51,7 +51,7 @@ TEST(PrepareChartTest, OtherChartTypesZeroNothing) {
 }
 
 TEST(PrepareChartTest, Point17BecomesCusp1UnlessHouseSystemIs4Or10Or13) {
-  // The systems apart are spelled out: this pins house_system::kAscendantApart.
+  // The systems apart are spelled out: this pins house_system::Cusp1IsAscendant.
   for (uint64_t cusp1 : {uint64_t{0x4060A80000000000}, kSignallingNan, kQuietNan}) {
     for (int32_t houseSystem : {0, 1, 12, 14, -1, -4, 4 + 65536, 4, 10, 13}) {
       const ChartRecord chart =
