@@ -4,10 +4,11 @@
 #include <bit>
 #include <cstring>
 
+#include "base/failure.h"
 #include "convert/date_text.h"
 #include "convert/normalize_degrees.h"
 #include "convert/oem_text.h"
-#include "base/failure.h"
+#include "records/extended80.h"
 
 namespace chart2auto {
 namespace {
@@ -21,8 +22,13 @@ constexpr Real6 kReal6Of8888 = {0x8E, 0x00, 0x00, 0x00, 0xE0, 0x0A};
 constexpr Real6 kReal6Near150_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x16};
 constexpr Real6 kReal6Near250_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x7A};
 
-// The offset added to the extra points before they are stored.
-constexpr long double kExtraPointOffset = 400.0L;
+// The addends of the sums, as 80-bit images: 400, 180 and 100 exactly;
+// 1000.1 and 0.33333 the nearest values with a 64-bit significand.
+constexpr Extended80 kExtraPointOffset = Extended80::FromImage(0x4007, 0xC800000000000000);
+constexpr Extended80 kHalfTurn = Extended80::FromImage(0x4006, 0xB400000000000000);
+constexpr Extended80 kHundred = Extended80::FromImage(0x4005, 0xC800000000000000);
+constexpr Extended80 kNear1000_1 = Extended80::FromImage(0x4008, 0xFA06666666666666);
+constexpr Extended80 kNear0_33333 = Extended80::FromImage(0x3FFD, 0xAAAA3AD18D25EDD0);
 
 bool IsSignallingNan(uint64_t bits) {
   constexpr uint64_t kExponent = 0x7FF0000000000000;
@@ -58,9 +64,7 @@ class ChartConversion {
   }
   // Chart doubles are encoded as they are; sums in extended precision.
   void Encode(size_t targetOffset, double value) { ToReal6(value, target_.Real(targetOffset)); }
-  void Encode(size_t targetOffset, long double value) {
-    ToReal6(value, target_.Real(targetOffset));
-  }
+  void Encode(size_t targetOffset, Extended80 value) { ToReal6(value, target_.Real(targetOffset)); }
   // Load and encode in one go: a value that cannot be encoded is looked at
   // again only then, to fail as loading it (a signalling NaN) or as encoding
   // it would.
@@ -72,15 +76,15 @@ class ChartConversion {
       RaiseFailure<EOverflow>();
     }
   }
-  void EncodeSum(size_t targetOffset, size_t chartOffset, long double addend) {
+  void EncodeSum(size_t targetOffset, size_t chartOffset, Extended80 addend) {
     At(targetOffset, chartOffset);
-    Encode(targetOffset, Load(chartOffset) + addend);
+    Encode(targetOffset, Extended80::FromDouble(Load(chartOffset)) + addend);
   }
   void Set(size_t targetOffset, const Real6& pattern) {
     std::memcpy(target_.Real(targetOffset).data(), pattern.data(), kReal6Size);
   }
   // Decodes the slot, adds addend in extended precision and encodes the sum.
-  void AddTo(size_t targetOffset, long double addend) {
+  void AddTo(size_t targetOffset, Extended80 addend) {
     Encode(targetOffset, FromReal6(target_.Real(targetOffset)) + addend);
   }
   void Narrow(size_t targetOffset, size_t chartOffset) {
@@ -182,7 +186,8 @@ void ChartConversion::ConvertCuspsAndPoints() {
   if (chart_.houseSystem() == 4) {
     Enter(ConversionStep::kOppositeMidheaven);
     At(SlotOffset(af::kCusps, 4), PointLongitudeOffset(18));
-    const double opposite = static_cast<double>(Load(PointLongitudeOffset(18)) + 180.0L);
+    const double opposite =
+        (Extended80::FromDouble(Load(PointLongitudeOffset(18))) + kHalfTurn).ToDouble();
     Encode(SlotOffset(af::kCusps, 4), NormalizeDegrees(opposite));
   }
   Enter(ConversionStep::kLongitudes);
@@ -225,8 +230,8 @@ void ChartConversion::ConvertOptionCode() {
   At(slot, kNoChartField);
   Set(slot, kReal6Zero);
   if (!chart_.Flag(cf::kFlag1)) Set(slot, kReal6Of8888);
-  if (!chart_.Flag(cf::kFlag2)) AddTo(slot, 1000.1L);
-  if (chart_.Flag(cf::kFlag3)) AddTo(slot, 0.33333L);
+  if (!chart_.Flag(cf::kFlag2)) AddTo(slot, kNear1000_1);
+  if (chart_.Flag(cf::kFlag3)) AddTo(slot, kNear0_33333);
 }
 
 // 0 without flag4; otherwise about 150.1 (250.1 with flag5) plus auxInteger / 100.
@@ -237,7 +242,7 @@ void ChartConversion::ConvertMarkerCode() {
     return;
   }
   Set(af::kMarkerCode, chart_.Flag(cf::kFlag5) ? kReal6Near250_1 : kReal6Near150_1);
-  AddTo(af::kMarkerCode, static_cast<long double>(chart_.auxInteger()) / 100.0L);
+  AddTo(af::kMarkerCode, Extended80::FromInt32(chart_.auxInteger()) / kHundred);
 }
 
 }  // namespace
