@@ -197,6 +197,7 @@ double Extended80::ToDouble() const {
   }
   const Unpacked u = Unpack(*this);
   const int32_t exponent = u.exponent - kBias + 1023;
+  if (exponent >= 0x7FF) return std::bit_cast<double>(sign | 0x7FF0000000000000);
   // Keep 53 bits, or fewer for a double subnormal.
   const int32_t shift = 11 + (exponent < 1 ? 1 - exponent : 0);
   if (shift > 64) return std::bit_cast<double>(sign);  // below half the smallest subnormal

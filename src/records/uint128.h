@@ -11,9 +11,14 @@
 
 #if defined(__SIZEOF_INT128__) && !defined(CHART2AUTO_PORTABLE_UINT128)
 #define CHART2AUTO_NATIVE_UINT128 1
+#define CHART2AUTO_UINT128_KIND native_uint128
+#else
+#define CHART2AUTO_UINT128_KIND portable_uint128
 #endif
 
 namespace chart2auto {
+// Each kind under a name of its own, so that a test can hold both.
+inline namespace CHART2AUTO_UINT128_KIND {
 
 class Uint128 {
  public:
@@ -154,6 +159,7 @@ constexpr uint64_t Uint128::DivideNarrow(Uint128 n, uint64_t divisor, uint64_t& 
 
 #endif
 
+}  // namespace CHART2AUTO_UINT128_KIND
 }  // namespace chart2auto
 
 #endif  // CHART2AUTO_RECORDS_UINT128_H_
