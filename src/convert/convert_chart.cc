@@ -22,9 +22,9 @@ constexpr Real6 kReal6Of8888 = {0x8E, 0x00, 0x00, 0x00, 0xE0, 0x0A};
 constexpr Real6 kReal6Near150_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x16};
 constexpr Real6 kReal6Near250_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x7A};
 
-// The addends of the sums, as 80-bit images: 400, 180 and 100 exactly;
-// 1000.1 and 0.33333 the nearest values with a 64-bit significand.
-constexpr Extended80 kExtraPointOffset = Extended80::FromImage(0x4007, 0xC800000000000000);
+// The addends of the sums: 400 (a double), then 80-bit images, 180 and 100
+// exactly, 1000.1 and 0.33333 the nearest values with a 64-bit significand.
+constexpr double kExtraPointOffset = 400;
 constexpr Extended80 kHalfTurn = Extended80::FromImage(0x4006, 0xB400000000000000);
 constexpr Extended80 kHundred = Extended80::FromImage(0x4005, 0xC800000000000000);
 constexpr Extended80 kNear1000_1 = Extended80::FromImage(0x4008, 0xFA06666666666666);
@@ -67,8 +67,9 @@ class ChartConversion {
   void Encode(size_t targetOffset, Extended80 value) { ToReal6(value, target_.Real(targetOffset)); }
   // Load and encode in one go: a value that cannot be encoded is looked at
   // again only then, to fail as loading it (a signalling NaN) or as encoding
-  // it would.
-  void EncodeFrom(size_t targetOffset, size_t chartOffset) {
+  // it would. This and EncodeSum run some fifty times per chart: inlined
+  // whatever the optimizer's size estimates.
+  [[gnu::always_inline]] void EncodeFrom(size_t targetOffset, size_t chartOffset) {
     At(targetOffset, chartOffset);
     const uint64_t bits = chart_.DoubleBits(chartOffset);
     if (!TryToReal6(std::bit_cast<double>(bits), target_.Real(targetOffset))) {
@@ -76,9 +77,10 @@ class ChartConversion {
       RaiseFailure<EOverflow>();
     }
   }
-  void EncodeSum(size_t targetOffset, size_t chartOffset, Extended80 addend) {
+  // The sum is formed in extended precision, then encoded.
+  [[gnu::always_inline]] void EncodeSum(size_t targetOffset, size_t chartOffset, double addend) {
     At(targetOffset, chartOffset);
-    Encode(targetOffset, Extended80::FromDouble(Load(chartOffset)) + addend);
+    ToReal6OfSum(Load(chartOffset), addend, target_.Real(targetOffset));
   }
   void Set(size_t targetOffset, const Real6& pattern) {
     std::memcpy(target_.Real(targetOffset).data(), pattern.data(), kReal6Size);

@@ -19,6 +19,7 @@
 #ifndef CHART2AUTO_RECORDS_EXTENDED80_H_
 #define CHART2AUTO_RECORDS_EXTENDED80_H_
 
+#include <bit>
 #include <cstdint>
 
 namespace chart2auto {
@@ -38,7 +39,15 @@ class Extended80 {
     return Extended80(signAndExponent, significand);
   }
   // Exact. A signalling NaN comes back quiet, as loading it does.
-  static Extended80 FromDouble(double value);
+  static Extended80 FromDouble(double value) {
+    const auto bits = std::bit_cast<uint64_t>(value);
+    const auto exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+    if (exponent - 1 >= 0x7FE) return FromDoubleOtherThanNormal(value);
+    // The fraction moves up under the integer bit, which covers the
+    // exponent's lowest bit shifted along with it.
+    return Extended80(static_cast<uint16_t>(((bits >> 48) & kSignBit) | (exponent - 1023 + kBias)),
+                      kIntegerBit | (bits << 11));
+  }
   // Exact.
   static Extended80 FromInt32(int32_t value);
   // The default NaN of an invalid operation.
@@ -80,6 +89,8 @@ class Extended80 {
  private:
   constexpr Extended80(uint16_t signAndExponent, uint64_t significand)
       : signAndExponent_(signAndExponent), significand_(significand) {}
+
+  static Extended80 FromDoubleOtherThanNormal(double value);
 
   uint16_t signAndExponent_ = 0;
   uint64_t significand_ = 0;

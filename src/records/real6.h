@@ -36,6 +36,11 @@ void ToReal6(double value, std::span<uint8_t, kReal6Size> dest);
 // nothing, when the value overflows.
 bool TryToReal6(double value, std::span<uint8_t, kReal6Size> dest);
 
+// The sum of two doubles in extended precision, encoded: writes exactly what
+// ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend))
+// writes, or throws as it does; most sums take a shorter way.
+void ToReal6OfSum(double x, double addend, std::span<uint8_t, kReal6Size> dest);
+
 // The exact value of the six bytes. Never fails.
 Extended80 FromReal6(std::span<const uint8_t, kReal6Size> source);
 

@@ -330,5 +330,47 @@ TEST(ToReal6Test, DoubleEncodesAsItsWidenedValue) {
   }
 }
 
+// The sum's short way (through the double sum) must write what the
+// extended sum writes. Operands whose double sum ends in bits near 0x000 or
+// 0xFFF, where the short way must give up, and sums that carry.
+std::string EncodedExtendedSum(double x, double addend) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend), bytes);
+  } catch (const EOverflow&) {
+    return "overflow";
+  }
+  return Hex(bytes);
+}
+
+std::string EncodedSum(double x, double addend) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6OfSum(x, addend, bytes);
+  } catch (const EOverflow&) {
+    EXPECT_EQ(bytes, kSentinel);
+    return "overflow";
+  }
+  return Hex(bytes);
+}
+
+TEST(ToReal6OfSumTest, WritesWhatTheExtendedSumWrites) {
+  std::mt19937_64 random(400);
+  constexpr uint64_t kTails[] = {0x000, 0xFFF, 0x001, 0xFFE, 0x800, 0x7FF};
+  for (int i = 0; i < 200000; ++i) {
+    const double addend =
+        i % 3 == 0 ? 400.0 : (i % 3 == 1 ? 180.0 : std::ldexp(1.0, i % 200 - 100));
+    uint64_t bits = random();
+    if (i % 2 == 0) bits = (bits & ~uint64_t{0xFFF}) | kTails[random() % 6];
+    if (i % 5 == 0) bits = (bits & 0x800FFFFFFFFFFFFF) | ((1023 + random() % 20) << 52);
+    const double x = std::bit_cast<double>(bits);
+    if (std::isnan(x)) continue;
+    ASSERT_EQ(EncodedSum(x, addend), EncodedExtendedSum(x, addend))
+        << std::hexfloat << x << " + " << addend;
+  }
+  EXPECT_EQ(EncodedSum(1e300, 400.0), "overflow");
+  EXPECT_EQ(EncodedSum(-400.0, 400.0), "00 00 00 00 00 00");
+}
+
 }  // namespace
 }  // namespace chart2auto
