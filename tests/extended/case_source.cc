@@ -127,9 +127,19 @@ double CaseSource::Double() {
   }
 }
 
-// Angles of every size, often near a multiple of 360.
+// Angles of every size, often near a multiple of 360, and tiny ones whose
+// sum with 360 or 180, rounded to 64 bits, lands on or beside the midpoint
+// of two doubles (so that rounding once more to a double is a tie): about
+// -(2^-45 + 2^-56) below 360.
 double CaseSource::Angle() {
   const double sign = Below(2) == 0 ? 1 : -1;
+  if (Below(8) == 0) {
+    const double below = Below(4) == 0 ? 1 : -1;  // mostly below 360 and 180
+    const int exponent = -47 + static_cast<int>(Below(4));
+    const double nudge =
+        std::ldexp(static_cast<double>(Below(3)) - 1, exponent - 11 - static_cast<int>(Below(4)));
+    return below * (std::ldexp(1.0, exponent) + nudge);
+  }
   const double turns = static_cast<double>(Below(2) == 0 ? Below(1000) : Bits() >> 20);
   switch (Below(4)) {
     case 0:
