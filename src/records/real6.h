@@ -22,8 +22,8 @@ inline constexpr size_t kReal6Size = 6;
 using Real6 = std::array<uint8_t, kReal6Size>;
 
 // Rounds value to 40 significant bits, ties away from zero, working on the
-// bits of its 80-bit image alone. Magnitudes
-// that round below 2^-128 become six zero bytes, the sign dropped.
+// bits of its 80-bit image alone. Magnitudes that round below 2^-128 become
+// six zero bytes, the sign dropped.
 // Throws EOverflow, writing nothing, when the rounded magnitude is 2^127 or
 // more, for infinities and for NaNs.
 void ToReal6(Extended80 value, std::span<uint8_t, kReal6Size> dest);
