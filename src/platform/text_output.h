@@ -8,9 +8,8 @@
 
 namespace chart2auto {
 
-// Prepares the process of a tool that converts charts in memory and writes
-// text: the converter's floating-point settings, and standard output and
-// error that pass every byte unchanged (no CR LF for a line feed).
+// Prepares standard output and error to pass every byte unchanged (no CR LF
+// for a line feed).
 void PrepareTextOutput();
 
 // Writes UTF-8 text to stdout or stderr. A console shows it as characters

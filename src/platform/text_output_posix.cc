@@ -4,7 +4,7 @@
 
 namespace chart2auto {
 
-// The process starts in extended precision and with byte streams.
+// POSIX streams are byte streams.
 void PrepareTextOutput() {}
 
 bool WriteText(std::FILE* stream, std::string_view text) {

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/text_output.h"
-#include "platform/x87_control.h"
 
 namespace chart2auto {
 
@@ -43,8 +42,6 @@ bool WriteToConsole(HANDLE console, std::string_view text) {
 }  // namespace
 
 void PrepareTextOutput() {
-  // The in-memory conversion computes as the converter does.
-  SetX87ControlWord(kExtendedPrecisionMasked);
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 }

@@ -57,7 +57,7 @@ TEST(WineAutodumpTest, ShowsTheSampleAsTheLinuxBuildDoes) {
   }
 }
 
-// The check converts in memory, in extended precision on both systems.
+// The check converts in memory, with the same arithmetic on both systems.
 TEST(WineAutodumpTest, ChecksAsTheLinuxBuildDoes) {
   TempDir dir;
   const std::string whole = (dir / "whole.dat").string();
