@@ -1,7 +1,7 @@
 # The Windows build: the system libraries the platform layer calls, and
 # GoogleTest compiled from Debian's sources with the cross compiler.
 
-target_link_libraries(chart2auto_core PUBLIC kernel32 user32)
+target_link_libraries(chart2auto_run PUBLIC kernel32 user32)
 
 if(CHART2AUTO_TESTS)
   set(CHART2AUTO_GTEST_SOURCE /usr/src/googletest/googletest CACHE PATH
