@@ -93,6 +93,27 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
   }
 }
 
+namespace {
+
+// The fewest significant digits, in scientific notation, that read back as
+// value.
+std::string ShortestScientific(double value) {
+  std::array<char, 64> text;
+#if defined(__cpp_lib_to_chars)
+  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
+                                    std::chars_format::scientific);
+  return std::string(text.data(), result.ptr);
+#else
+  // The browser build's library has no to_chars for doubles.
+  for (int digits = 1;; ++digits) {
+    std::snprintf(text.data(), text.size(), "%.*e", digits - 1, value);
+    if (digits == 17 || std::strtod(text.data(), nullptr) == value) return text.data();
+  }
+#endif
+}
+
+}  // namespace
+
 bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
@@ -102,10 +123,7 @@ std::string DoubleDecimal(uint64_t bits) {
     if ((bits & kFractionMask) == 0) return (bits & kSignBit) != 0 ? "-Infinity" : "Infinity";
     return ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
   }
-  std::array<char, 64> text;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(),
-                                    std::bit_cast<double>(bits), std::chars_format::scientific);
-  return Layout(std::string_view(text.data(), result.ptr));
+  return Layout(ShortestScientific(std::bit_cast<double>(bits)));
 }
 
 }  // namespace chart2auto

@@ -17,8 +17,10 @@
 
 namespace chart2auto {
 
+#ifndef __EMSCRIPTEN__  // WebAssembly's long double is 128-bit; see CMakeLists.txt
 static_assert(std::numeric_limits<long double>::digits == 64,
               "long double must be the x87 80-bit extended type");
+#endif
 
 inline constexpr size_t kReal6Size = 6;
 using Real6 = std::array<uint8_t, kReal6Size>;
