@@ -1,4 +1,5 @@
-// chart2auto's JavaScript API, around the WebAssembly module above. The same
+// chart2auto's JavaScript API, around the WebAssembly module above (its
+// binary in chart2autoWasmBinary, as base64). The same
 // text serves the page (a classic script: createChart2auto becomes a global)
 // and Node (require: module.exports); chart2auto.mjs offers it as an ES module.
 
@@ -15,7 +16,8 @@
  *   dumpChartsJson(chartFile) -> string  (autodump --charts --json)
  */
 async function createChart2auto() {
-  const wasm = await Chart2autoWasm();
+  const binary = Uint8Array.from(atob(chart2autoWasmBinary), (c) => c.charCodeAt(0));
+  const wasm = await Chart2autoWasm({ wasmBinary: binary });
   const decoder = new TextDecoder();
   const encoder = new TextEncoder();
 

@@ -100,15 +100,28 @@ namespace {
 std::string ShortestScientific(double value) {
   std::array<char, 64> text;
 #if defined(__cpp_lib_to_chars)
-  const auto result = std::to_chars(text.data(), text.data() + text.size(), value,
-                                    std::chars_format::scientific);
+  const auto result =
+      std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::scientific);
   return std::string(text.data(), result.ptr);
 #else
-  // The browser build's library has no to_chars for doubles.
-  for (int digits = 1;; ++digits) {
+  // The browser build's library has no to_chars for doubles, and its
+  // printf is slow: the fewest digits that read back, found by halving
+  // (17 always do).
+  const auto readsBack = [&](int digits) {
     std::snprintf(text.data(), text.size(), "%.*e", digits - 1, value);
-    if (digits == 17 || std::strtod(text.data(), nullptr) == value) return text.data();
+    return std::strtod(text.data(), nullptr) == value;
+  };
+  int fewest = 1;
+  for (int most = 17; fewest < most;) {
+    const int digits = (fewest + most) / 2;
+    if (readsBack(digits)) {
+      most = digits;
+    } else {
+      fewest = digits + 1;
+    }
   }
+  readsBack(fewest);
+  return text.data();
 #endif
 }
 

@@ -95,9 +95,17 @@ void Chart2autoDump(const uint8_t* file, size_t size, int charts, int json) {
   Last().text = json ? chart2auto::DumpJsonLines(image) : chart2auto::DumpTable(image);
 }
 
-const uint8_t* Chart2autoBytes() { return Last().bytes.data(); }
-size_t Chart2autoBytesSize() { return Last().bytes.size(); }
-const char* Chart2autoText() { return Last().text.data(); }
-size_t Chart2autoTextSize() { return Last().text.size(); }
+const uint8_t* Chart2autoBytes() {
+  return Last().bytes.data();
+}
+size_t Chart2autoBytesSize() {
+  return Last().bytes.size();
+}
+const char* Chart2autoText() {
+  return Last().text.data();
+}
+size_t Chart2autoTextSize() {
+  return Last().text.size();
+}
 
 }  // extern "C"
