@@ -17,8 +17,15 @@
     table: $('records'), caption: $('table-caption'), detail: $('detail'),
   };
   const ready = createChart2auto();
-  // For automation: the module is loaded and a file can be given.
-  ready.then(() => { document.documentElement.dataset.ready = 'true'; });
+  // While the person looks at the drop area: one run over blank charts, so
+  // that the first real file finds the module's code compiled. Then, for
+  // automation, the mark that a file can be given.
+  ready.then((api) => {
+    const blank = new Uint8Array(kRecordsRead * kChartSize);
+    api.convert(blank);
+    api.check(blank);
+    document.documentElement.dataset.ready = 'true';
+  });
   const count = (n) => n.toLocaleString('en');
   const plural = (n, one, many) => `${count(n)} ${n === 1 ? one : many}`;
   const number = (value) => (typeof value === 'number' ? value : NaN);
@@ -119,7 +126,10 @@
     } else {
       showChartFile(api, file, bytes, wholeRecords);
     }
-    document.documentElement.dataset.verdictMs = (performance.now() - started).toFixed(1);
+    // Shown: the frame that carries the verdict is being made.
+    requestAnimationFrame(() => {
+      document.documentElement.dataset.verdictMs = (performance.now() - started).toFixed(1);
+    });
   }
 
   function showChartFile(api, file, bytes, wholeRecords) {
@@ -217,7 +227,7 @@
       else ui.table.dataset.complete = 'true';
     };
     delete ui.table.dataset.complete;
-    setTimeout(addRows);
+    requestAnimationFrame(() => setTimeout(addRows)); // after the verdict's frame
   }
 
   function tableRow(record, n, stopAt) {
