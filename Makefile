@@ -79,11 +79,12 @@ test-windows:
 CLANG_RT       := /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux
 STRESS_PACKAGES := clang=clang++ libclang-rt-14-dev=$(CLANG_RT)/libclang_rt.fuzzer-x86_64.a \
                    valgrind=valgrind
-FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer
+FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer dump_fuzzer
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN_real6_fuzzer             := 22
 FUZZ_MAX_LEN_record_conversion_fuzzer := 1788
 FUZZ_MAX_LEN_whole_run_fuzzer         := 48000
+FUZZ_MAX_LEN_dump_fuzzer              := 8000
 
 # fuzz-one(NAME): fuzzes NAME from the committed seeds and from what earlier
 # sessions found; new finds stay in the build folder.
