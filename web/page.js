@@ -17,16 +17,42 @@
     table: $('records'), caption: $('table-caption'), detail: $('detail'),
   };
   const ready = createChart2auto();
-  // While the person looks at the drop area: one run over blank charts, so
-  // that the first real file finds the module's code compiled. Then, for
-  // automation, the mark that a file can be given.
+  // While the person looks at the drop area: the module's paths run once
+  // over made-up charts, so that a real file finds their code compiled.
+  // Then, for automation, the mark that a file can be given.
   ready.then((api) => {
-    const blank = new Uint8Array(kRecordsRead * kChartSize);
-    api.convert(blank);
-    api.check(blank);
+    const warmUp = madeUpCharts();
+    const run = api.convert(warmUp);
+    api.check(warmUp);
+    api.dumpChartsJson(warmUp.subarray(kChartSize, 2 * kChartSize));
+    api.dumpAutoJson(run.autoDat.subarray(0, kAutoSize));
     document.documentElement.dataset.ready = 'true';
   });
-  const count = (n) => n.toLocaleString('en');
+
+  // A header and 31 charts with texts, angles, every chart type and house
+  // system, the last one with a chart type too large, so that the run fails.
+  function madeUpCharts() {
+    const bytes = new Uint8Array(kRecordsRead * kChartSize);
+    const view = new DataView(bytes.buffer);
+    const text = (at, value) => bytes.set([value.length, ...Array.from(value, (c) => c.charCodeAt(0))], at);
+    for (let k = 1; k < kRecordsRead; ++k) {
+      const at = k * kChartSize;
+      text(at, `Chart ${k}`);
+      text(at + 0x15, `${k}/5/1990`);
+      text(at + 0x1f, '12:30');
+      text(at + 0x3d, 'Place é');
+      text(at + 0x52, 'Note');
+      for (let i = 0; i < 102; ++i) view.setFloat64(at + 0xa8 + 8 * i, (i * 37.5 + k) % 400 - 20, true);
+      view.setFloat64(at + 0x440, 2447000.5 + k, true);
+      view.setInt32(at + 0x488, k === 31 ? 40000 : k % 16, true);
+      view.setInt32(at + 0x490, k % 14, true);
+      bytes.fill(k % 2, at + 0x498, at + 0x49e);
+    }
+    return bytes;
+  }
+  // 15,004. Not toLocaleString: its first call loads locale data, which
+  // costs more than the whole conversion.
+  const count = (n) => String(n).replace(/\B(?=(\d{3})+(?!\d))/g, ',');
   const plural = (n, one, many) => `${count(n)} ${n === 1 ? one : many}`;
   const number = (value) => (typeof value === 'number' ? value : NaN);
   let shown = null; // what the table shows: { kind, records, stopAt }

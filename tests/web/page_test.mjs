@@ -149,6 +149,26 @@ async function main() {
     assert.equal(await page.$eval('#records tbody tr.stopped', (row) => row.dataset.n), '5');
     await page.screenshot({ path: join(env.CHART2AUTO_BUILD_DIR, 'page-stopped.png'), fullPage: true });
 
+    // Files that are not chart files: said so, and nothing to save.
+    const notCharts = [
+      ['odd-size.dat', new Uint8Array(2048), 'This file is 2,048 bytes: not a whole number of 1,304-byte chart records.'],
+      ['empty.dat', new Uint8Array(0), 'This file is empty: there are no charts in it.'],
+      ['paper.pdf', new TextEncoder().encode('%PDF-1.4\n'.repeat(200)), 'This is a PDF document, not a chart file.'],
+      ['AUTO.DAT', sampleAutoDat, 'This looks like an AUTO.DAT file: showing it instead.'],
+    ];
+    for (const [name, bytes, expected] of notCharts) {
+      writeFileSync(join(work, name), bytes);
+      assert.equal((await giveFile(page, join(work, name))).verdict, expected, name);
+      assert.equal(await page.$eval('#save-auto-dat', (node) => node.hidden), true, name);
+    }
+    await tableComplete(page);
+    assert.equal(await page.$$eval('#records tbody tr', (rows) => rows.length), 31, 'AUTO.DAT shown');
+
+    // Narrow: the page still fits a 320-pixel screen, the table scrolling on its own.
+    await page.setViewport({ width: 320, height: 700 });
+    assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= 320), 'no sideways scrolling at 320 px');
+    await page.screenshot({ path: join(env.CHART2AUTO_BUILD_DIR, 'page-narrow.png') });
+
     // Opened straight from disk.
     const fromDisk = await openPage(browser, pathToFileURL(join(site, 'index.html')).href, downloads, log);
     assert.equal((await giveFile(fromDisk, samplePath)).verdict, 'All 31 charts converted.');
