@@ -33,8 +33,10 @@ int RunConversion(RecordSource& charts, RecordSink& autoDat) {
     CheckIoError(pendingIoError);
   }
 
+  // A network file system tells of lost write-back only at the close: for
+  // AUTO.DAT that is a failed write. The chart file's close is of no concern.
   autoDat.Close(pendingIoError);
-  TakeIoError(pendingIoError);
+  CheckIoError(pendingIoError);
   charts.Close(pendingIoError);
   TakeIoError(pendingIoError);
   return kExitSuccess;
