@@ -13,7 +13,9 @@
 #include "records/auto_record.h"
 #include "records/real6.h"
 #include "support/chart_builder.h"
+#include "support/hex.h"
 #include "support/process.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 #include "windows/wine_process.h"
 
@@ -21,8 +23,6 @@ namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kAutoSize = 484;
 
 struct BothBuilds {
   std::vector<uint8_t> linuxBuild;
@@ -44,25 +44,10 @@ BothBuilds ConvertWithBoth(const fs::path& chartFile) {
   return result;
 }
 
-// Where the two images differ first, for the failure message.
-std::string FirstDifference(const BothBuilds& both) {
-  const size_t size = std::min(both.linuxBuild.size(), both.windowsBuild.size());
-  for (size_t i = 0; i < size; ++i) {
-    if (both.linuxBuild[i] != both.windowsBuild[i]) {
-      return "record " + std::to_string(i / kAutoSize) + ", byte " + std::to_string(i % kAutoSize) +
-             ": Linux " + std::to_string(both.linuxBuild[i]) + ", Windows " +
-             std::to_string(both.windowsBuild[i]);
-    }
-  }
-  return "sizes " + std::to_string(both.linuxBuild.size()) + " and " +
-         std::to_string(both.windowsBuild.size());
-}
-
 TEST(WineCrossCheckTest, SampleGivesTheSameAutoDat) {
-  const BothBuilds both =
-      ConvertWithBoth(fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat");
-  EXPECT_EQ(both.linuxBuild.size(), 31 * kAutoSize);
-  EXPECT_TRUE(both.linuxBuild == both.windowsBuild) << FirstDifference(both);
+  const BothBuilds both = ConvertWithBoth(kSample);
+  EXPECT_EQ(both.linuxBuild.size(), kRunCharts * kAutoSize);
+  EXPECT_TRUE(SameBytes(both.windowsBuild, both.linuxBuild, kAutoSize));
 }
 
 // Charts 1 to 3 carry every byte from 1 to 255 in their name, place and note
@@ -85,7 +70,8 @@ std::vector<ChartRecord> PlatformSensitiveCharts() {
                               179.9, -3e-14 - 180, 1e15 + 0.5};
   for (int k = 4; k <= 31; ++k) {
     ChartBuilder chart;
-    chart.HouseSystem(4).PointLongitude(18, kPoints18[k % std::size(kPoints18)]);
+    chart.HouseSystem(house_system::kCusp4OppositeMidheaven)
+        .Midheaven(kPoints18[k % std::size(kPoints18)]);
     for (int flag = 1; flag <= 5; ++flag) chart.Flag(flag, (k >> (flag - 1)) & 1);
     chart.AuxInteger(k * 7919 - 100000);
     charts.push_back(chart.Build());
@@ -97,8 +83,8 @@ TEST(WineCrossCheckTest, PlatformSensitiveChartsGiveTheSameAutoDat) {
   TempDir dir;
   WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), PlatformSensitiveCharts()));
   const BothBuilds both = ConvertWithBoth(dir / "charts.dat");
-  ASSERT_EQ(both.linuxBuild.size(), 31 * kAutoSize);
-  EXPECT_TRUE(both.linuxBuild == both.windowsBuild) << FirstDifference(both);
+  ASSERT_EQ(both.linuxBuild.size(), kRunCharts * kAutoSize);
+  EXPECT_TRUE(SameBytes(both.windowsBuild, both.linuxBuild, kAutoSize));
 
   // Chart 6 holds point 18 at 1e20: its cusp 4 is 280 only in extended precision.
   AutoRecord chart6;
