@@ -89,7 +89,7 @@ TEST(WineCrossCheckTest, PlatformSensitiveChartsGiveTheSameAutoDat) {
   // Chart 6 holds point 18 at 1e20: its cusp 4 is 280 only in extended precision.
   AutoRecord chart6;
   std::copy_n(both.windowsBuild.begin() + 5 * kAutoSize, kAutoSize, chart6.bytes.begin());
-  EXPECT_EQ(FromReal6(chart6.Real(SlotOffset(auto_field::kCusps, 4))), 280.0L);
+  EXPECT_EQ(FromReal6(chart6.Real(SlotOffset(auto_field::kCusps, 4))).ToDouble(), 280.0);
 }
 
 }  // namespace
