@@ -172,4 +172,5 @@ test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(PAGE_PACKAGES)
 	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)/wasm -DCHART2AUTO_NATIVE=$(CURDIR)/$(BUILD_DIR)/release/chart2auto \
 	  -DCHART2AUTO_NPM_DIR=$(CURDIR)/$(NPM_DIR) >/dev/null
-	@cd $(BUILD_DIR)/wasm && ctest --output-on-failure
+	@cd $(BUILD_DIR)/wasm && rm -f page-timing.txt && ctest --output-on-failure
+	@cat $(BUILD_DIR)/wasm/page-timing.txt

@@ -7,7 +7,7 @@
 //
 //   CHART2AUTO_SITE_DIR, CHART2AUTO_SOURCE_DIR as for module_test.mjs
 //   CHART2AUTO_NPM_DIR    where npm installed puppeteer-core
-//   CHART2AUTO_BUILD_DIR  where the screenshots go
+//   CHART2AUTO_BUILD_DIR  where the screenshots and the timing (page-timing.txt) go
 //   CHART2AUTO_BROWSER    the browser (default /usr/bin/chromium)
 
 import assert from 'node:assert/strict';
@@ -182,8 +182,10 @@ async function main() {
 
     // Measured and reported, not asserted: the machine's load decides it.
     const times = fast.map((f) => f.inside).sort((a, b) => a - b);
-    console.log(`file chosen to verdict shown, sample, five times: ${times.map((t) => t.toFixed(1)).join(', ')} ms ` +
-      `(median ${times[2].toFixed(1)}, budget ${kVerdictBudgetMs}); ${log.requests.length} requests, all local`);
+    const timing = `file chosen to verdict shown, sample, five times: ${times.map((t) => t.toFixed(1)).join(', ')} ms ` +
+      `(median ${times[2].toFixed(1)}, budget ${kVerdictBudgetMs}); ${log.requests.length} requests, all local\n`;
+    process.stdout.write(timing);
+    writeFileSync(join(env.CHART2AUTO_BUILD_DIR, 'page-timing.txt'), timing);
   } catch (error) {
     if (log.errors.length > 0) console.error(`script errors: ${log.errors.join('; ')}`);
     throw error;
