@@ -1,10 +1,9 @@
 #include "dump/check_charts.h"
 
 #include <algorithm>
-#include <array>
 
-#include "convert/prepare_chart.h"
 #include "base/failure.h"
+#include "convert/prepare_chart.h"
 #include "driver/record_file.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
@@ -17,20 +16,11 @@ namespace {
 
 constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
 
-// The second line of the converter's report for failure, without its CR LF.
-std::string ReportedMessage(const Exception& failure) {
-  std::array<char, 512> report;
-  const size_t size = FormatReport(failure.ClassName(), "chart2auto", 0, failure.Message(), report);
-  const std::string text(report.data(), size);
-  const size_t start = text.find('\n') + 1;
-  return text.substr(start, text.size() - start - 2);
-}
-
 RunStop Stop(size_t chart, const Exception& failure) {
   RunStop stop;
   stop.chart = chart;
   stop.className = failure.ClassName();
-  stop.message = ReportedMessage(failure);
+  stop.message = std::string(failure.Message()) + MessageEnding(failure.Message());
   return stop;
 }
 

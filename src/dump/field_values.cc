@@ -7,14 +7,6 @@
 #include "records/real6.h"
 
 namespace chart2auto {
-namespace {
-
-size_t SlotOffset(const FieldInfo& field, size_t slot) {
-  return field.offset + (slot - 1) * (FieldSize(field) / field.count);
-}
-
-}  // namespace
-
 ByteSpan TextChars(ByteSpan record, const FieldInfo& field) {
   return TextSource(record.subspan(field.offset)).Chars();
 }

@@ -107,7 +107,7 @@ void WriteField(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodeP
       json.String(DecodeText(record.subspan(field.offset, 1), page));
       return;
     case FieldKind::kUnused:
-      json.String(HexBytes(record.subspan(field.offset, field.count)));
+      json.String(HexBytes(record.subspan(field.offset, field.size)));
       return;
     default:
       break;
