@@ -14,8 +14,6 @@
 namespace chart2auto {
 namespace {
 
-constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
-
 RunStop Stop(size_t chart, const Exception& failure) {
   RunStop stop;
   stop.chart = chart;
@@ -30,15 +28,28 @@ RunStop ReadingStop(size_t chart) {
   return stop;
 }
 
-std::optional<RunStop> RunInMemory(ByteSpan file, size_t wholeRecords) {
-  if (wholeRecords == 0) return ReadingStop(0);
+// Records from a reader, counted.
+struct CountingReader {
+  RecordReader& reader;
+  size_t count = 0;
+
+  ByteSpan Next() {
+    const ByteSpan record = reader.Next();
+    if (!record.empty()) ++count;
+    return record;
+  }
+};
+
+// Converts each chart as it is read; the header record is read and dropped.
+std::optional<RunStop> RunInMemory(CountingReader& reader) {
+  if (reader.Next().empty()) return ReadingStop(0);
   AutoRecord target;  // never cleared, as in a run
   ChartRecord chart;
   ConversionPosition position;
   for (size_t k = 1; k <= static_cast<size_t>(kChartsPerRun); ++k) {
-    if (k >= wholeRecords) return ReadingStop(k);
-    std::copy_n(file.begin() + static_cast<ptrdiff_t>(k * kChartRecordSize), kChartRecordSize,
-                chart.bytes.begin());
+    const ByteSpan record = reader.Next();
+    if (record.empty()) return ReadingStop(k);
+    std::copy(record.begin(), record.end(), chart.bytes.begin());
     PrepareChart(chart);
     try {
       ConvertChart(chart, target, &position);
@@ -167,11 +178,16 @@ std::string StopDetails(const ChartFileCheck& check) {
 
 }  // namespace
 
-ChartFileCheck CheckChartFile(ByteSpan file) {
+ChartFileCheck CheckChartFile(RecordReader& reader) {
+  CountingReader counting{reader};
   ChartFileCheck check;
-  check.wholeRecords = file.size() / kChartRecordSize;
-  check.remainderSize = file.size() % kChartRecordSize;
-  check.stop = RunInMemory(file, check.wholeRecords);
+  check.stop = RunInMemory(counting);
+  // The rest of what a run would read, for the warnings about the length.
+  while (!counting.Next().empty()) {
+  }
+  check.wholeRecords = counting.count;
+  check.remainderSize = reader.Remainder().size();
+  check.readError = reader.error();
   return check;
 }
 

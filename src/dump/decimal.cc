@@ -6,7 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "base/failure.h"
@@ -24,42 +24,48 @@ constexpr int kMaxDigits = 21;
 constexpr int kLowestFixedExponent = -5;
 constexpr int kHighestFixedExponent = 14;
 
-int ExponentOf(std::string_view scientific) {
-  std::string_view digits = scientific.substr(scientific.find('e') + 1);
-  if (digits.front() == '+') digits.remove_prefix(1);
+// Writes "[-]d[.ddd]e±XX" into out in fixed-point notation when its
+// exponent is in the fixed range, otherwise as it is. Allocates nothing and
+// moves the digits in pieces: the dumps call this for every real they show.
+std::string_view LayoutInto(std::string_view scientific, DecimalText& out) {
+  const size_t e = scientific.rfind('e');
+  const bool negativeExponent = scientific[e + 1] == '-';
   int exponent = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-  return exponent;
-}
-
-// Rewrites "[-]d.ddde±XX" in fixed-point notation when its exponent is in
-// the fixed range; otherwise keeps it.
-std::string Layout(std::string_view scientific) {
-  const int exponent = ExponentOf(scientific);
+  for (size_t i = e + 2; i < scientific.size(); ++i) exponent = 10 * exponent + (scientific[i] - '0');
+  if (negativeExponent) exponent = -exponent;
+  char* at = out.data();
   if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return std::string(scientific);
+    return std::string_view(at, std::copy(scientific.begin(), scientific.end(), at) - at);
   }
-  const std::string_view mantissa = scientific.substr(0, scientific.find('e'));
-  std::string digits;
-  std::copy_if(mantissa.begin(), mantissa.end(), std::back_inserter(digits),
-               [](char c) { return c >= '0' && c <= '9'; });
-  std::string out = mantissa.front() == '-' ? "-" : "";
+  const size_t sign = scientific.front() == '-' ? 1 : 0;
+  // The digits: the one before the point, then those after it.
+  const std::string_view fraction =
+      e > sign + 1 ? scientific.substr(sign + 2, e - sign - 2) : std::string_view();
+  const size_t count = 1 + fraction.size();
+  if (sign != 0) *at++ = '-';
   if (exponent < 0) {
-    out += "0.";
-    out.append(static_cast<size_t>(-exponent - 1), '0');
-    out += digits;
-    return out;
+    at = std::fill_n(std::copy_n("0.", 2, at), -exponent - 1, '0');
+    *at++ = scientific[sign];
+    at = std::copy(fraction.begin(), fraction.end(), at);
+    return std::string_view(out.data(), static_cast<size_t>(at - out.data()));
   }
   const auto integerDigits = static_cast<size_t>(exponent + 1);
-  if (digits.size() <= integerDigits) {
-    out += digits;
-    out.append(integerDigits - digits.size(), '0');
+  *at++ = scientific[sign];
+  if (count <= integerDigits) {
+    at = std::copy(fraction.begin(), fraction.end(), at);
+    at = std::fill_n(at, integerDigits - count, '0');
   } else {
-    out += digits.substr(0, integerDigits);
-    out += '.';
-    out += digits.substr(integerDigits);
+    at = std::copy_n(fraction.begin(), integerDigits - 1, at);
+    *at++ = '.';
+    at = std::copy(fraction.begin() + static_cast<ptrdiff_t>(integerDigits - 1), fraction.end(),
+                   at);
   }
-  return out;
+  return std::string_view(out.data(), static_cast<size_t>(at - out.data()));
+}
+
+std::string Layout(std::string_view scientific) {
+  DecimalText text;
+  return std::string(LayoutInto(scientific, text));
 }
 
 bool EncodesTo(long double value, std::span<const uint8_t, kReal6Size> bytes) {
@@ -97,15 +103,22 @@ bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
 
-std::string DoubleDecimal(uint64_t bits) {
+std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer) {
   if (!IsFiniteDouble(bits)) {
     if ((bits & kFractionMask) == 0) return (bits & kSignBit) != 0 ? "-Infinity" : "Infinity";
-    return ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
+    const std::string text = ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
+    std::copy(text.begin(), text.end(), buffer.begin());
+    return std::string_view(buffer.data(), text.size());
   }
   std::array<char, 64> text;
   const auto result = std::to_chars(text.data(), text.data() + text.size(),
                                     std::bit_cast<double>(bits), std::chars_format::scientific);
-  return Layout(std::string_view(text.data(), result.ptr));
+  return LayoutInto(std::string_view(text.data(), result.ptr), buffer);
+}
+
+std::string DoubleDecimal(uint64_t bits) {
+  DecimalText buffer;
+  return std::string(DoubleDecimal(bits, buffer));
 }
 
 }  // namespace chart2auto
