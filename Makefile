@@ -7,7 +7,7 @@ SAMPLE    := examples/sample-charts.dat
 CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
 
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
-TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h
+TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
 
 .PHONY: release run test sample
 

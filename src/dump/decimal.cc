@@ -31,7 +31,8 @@ std::string_view LayoutInto(std::string_view scientific, DecimalText& out) {
   const size_t e = scientific.rfind('e');
   const bool negativeExponent = scientific[e + 1] == '-';
   int exponent = 0;
-  for (size_t i = e + 2; i < scientific.size(); ++i) exponent = 10 * exponent + (scientific[i] - '0');
+  for (size_t i = e + 2; i < scientific.size(); ++i)
+    exponent = 10 * exponent + (scientific[i] - '0');
   if (negativeExponent) exponent = -exponent;
   char* at = out.data();
   if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
@@ -57,8 +58,8 @@ std::string_view LayoutInto(std::string_view scientific, DecimalText& out) {
   } else {
     at = std::copy_n(fraction.begin(), integerDigits - 1, at);
     *at++ = '.';
-    at = std::copy(fraction.begin() + static_cast<ptrdiff_t>(integerDigits - 1), fraction.end(),
-                   at);
+    at =
+        std::copy(fraction.begin() + static_cast<ptrdiff_t>(integerDigits - 1), fraction.end(), at);
   }
   return std::string_view(out.data(), static_cast<size_t>(at - out.data()));
 }

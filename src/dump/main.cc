@@ -41,6 +41,11 @@ void Complain(const std::string& text) {
   }
 }
 
+// How messages name a file: standard input by those words.
+std::string Shown(const std::string& fileName) {
+  return fileName == "-" ? "standard input" : fileName;
+}
+
 RecordLayout LayoutOf(const DumpOptions& options) {
   return options.charts ? RecordLayout::kChart : RecordLayout::kAuto;
 }
@@ -56,7 +61,7 @@ size_t RecordsToRead(const DumpOptions& options) {
 bool Open(RecordReader& reader, const std::string& name) {
   std::string error;
   if (reader.Open(name, error)) return true;
-  Complain("cannot read " + name + ": " + error);
+  Complain("cannot read " + Shown(name) + ": " + error);
   return false;
 }
 
@@ -73,11 +78,11 @@ int Dump(const DumpOptions& options, Output& out) {
   FeedRecords(reader, LayoutOf(options), options.records, *sink);
   out.Flush();
   if (!reader.error().empty()) {
-    Complain("cannot read " + options.fileName + ": " + reader.error());
+    Complain("cannot read " + Shown(options.fileName) + ": " + reader.error());
     return kExitFailed;
   }
   if (!reader.Remainder().empty()) {
-    Complain(options.fileName + ": the last " + std::to_string(reader.Remainder().size()) +
+    Complain(Shown(options.fileName) + ": the last " + std::to_string(reader.Remainder().size()) +
              " bytes do not make a whole record");
   }
   return kExitDone;
@@ -88,10 +93,10 @@ int Check(const DumpOptions& options, Output& out) {
   if (!Open(reader, options.fileName)) return kExitFailed;
   const ChartFileCheck check = CheckChartFile(reader);
   if (!check.readError.empty()) {
-    Complain("cannot read " + options.fileName + ": " + check.readError);
+    Complain("cannot read " + Shown(options.fileName) + ": " + check.readError);
     return kExitFailed;
   }
-  out.Write(DescribeCheck(check, options.fileName));
+  out.Write(DescribeCheck(check, Shown(options.fileName)));
   return check.stop ? kExitFailed : kExitDone;
 }
 
@@ -102,11 +107,11 @@ int Diff(const DumpOptions& options, Output& out) {
   if (!Open(a, options.fileName) || !Open(b, options.secondFileName)) return kExitDiffTrouble;
   const DiffOptions diff{LayoutOf(options), options.records, options.json};
   const bool differ =
-      DiffRecords({a, options.fileName}, {b, options.secondFileName}, diff, out);
+      DiffRecords({a, Shown(options.fileName)}, {b, Shown(options.secondFileName)}, diff, out);
   out.Flush();
   if (!a.error().empty() || !b.error().empty()) {
     const bool inA = !a.error().empty();
-    Complain("cannot read " + (inA ? options.fileName : options.secondFileName) + ": " +
+    Complain("cannot read " + Shown(inA ? options.fileName : options.secondFileName) + ": " +
              (inA ? a.error() : b.error()));
     return kExitDiffTrouble;
   }

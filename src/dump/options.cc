@@ -59,8 +59,7 @@ std::string Validate(const DumpOptions& options, size_t files) {
     if (options.recordsGiven) return "--check reads the records a run reads; no --records";
   }
   if (options.action == Action::kDiff && options.csv) return "--diff has no CSV form";
-  if (options.action == Action::kDiff && options.fileName == "-" &&
-      options.secondFileName == "-") {
+  if (options.action == Action::kDiff && options.fileName == "-" && options.secondFileName == "-") {
     return "standard input named twice";
   }
   return "";

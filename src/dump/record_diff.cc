@@ -167,9 +167,9 @@ void Differ::OnlyIn(const std::string& name, size_t first, size_t last, size_t c
   ++other_;
   onlyIn_ = name + " has " + Count(count, "more record", "more records");
   if (!options_.json) {
-    const std::string records = first == last ? "record " + std::to_string(first)
-                                              : "records " + std::to_string(first) + " to " +
-                                                    std::to_string(last);
+    const std::string records =
+        first == last ? "record " + std::to_string(first)
+                      : "records " + std::to_string(first) + " to " + std::to_string(last);
     out_.Write(records + ": only in " + name + "\n");
     return;
   }
@@ -203,7 +203,7 @@ void Differ::Summary(size_t compared) {
   std::string line = Count(compared, "record", "records") + " compared";
   if (!differ()) return out_.Write(names + " are the same: " + line + "\n");
   if (fields_ > 0) {
-    line += "; " + Count(fields_, "field", "fields") + " differ in " +
+    line += "; " + Count(fields_, "field differs", "fields differ") + " in " +
             Count(recordsWithFields_, "record", "records");
   }
   if (carriedOver_ > 0) {

@@ -45,8 +45,8 @@ ByteSpan RecordReader::Remainder() const {
 // ever the input's last bytes.
 void RecordReader::Refill() {
   if (ended_ || recordsLeft_ == 0 || !error_.empty()) return;
-  const size_t wanted = recordsLeft_ < block_.size() / recordSize_ ? recordsLeft_ * recordSize_
-                                                                    : block_.size();
+  const size_t wanted =
+      recordsLeft_ < block_.size() / recordSize_ ? recordsLeft_ * recordSize_ : block_.size();
   size_t delivered = 0;
   const int32_t code = ReadFully(handle_, std::span(block_.data(), wanted), delivered);
   filled_ = delivered;
