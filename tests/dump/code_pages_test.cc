@@ -5,8 +5,8 @@
 #include <set>
 #include <string>
 
-#include "dump/field_values.h"
 #include "platform/code_page.h"
+#include "dump/field_values.h"
 
 namespace chart2auto {
 namespace {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <limits>
 
-#include "base/failure.h"
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
+#include "base/failure.h"
 #include "support/chart_builder.h"
 #include "support/temp_dir.h"
 
