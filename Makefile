@@ -110,7 +110,8 @@ fuzz:
 	@$(foreach f,$(FUZZERS),$(call fuzz-one,$(f)) && ) true
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
-# whole process against its floor program (bench/compare_processes.sh).
+# whole process against its floor program (bench/compare_processes.sh), then
+# autodump's throughput and peak memory (bench/autodump_throughput.sh).
 BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
                   strace=strace time=/usr/bin/time
 BENCH_RUNS ?= 400
@@ -125,3 +126,5 @@ bench:
 	@$(BUILD_DIR)/bench/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
+	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
+	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)

@@ -3,7 +3,8 @@
 #
 # autodump on a large chart file, as a user with a large collection runs it:
 #   - throughput of the table, --json and --csv of a 100 MB chart file
-#     (the sample's records repeated), output to /dev/null;
+#     (the sample's records repeated), output to /dev/null, by wall time and
+#     by CPU time (on a busy machine the second is the steadier);
 #   - --check on the sample and on a 1 GiB sparse chart file;
 #   - peak memory of every mode on the sample and on the 1 GiB sparse file.
 set -euo pipefail
@@ -22,22 +23,23 @@ truncate -s 1G sparse.dat
 "$converter" "$sample" # AUTO.DAT of the sample
 cp AUTO.DAT other.dat
 
+# wall and CPU seconds of one run: "WALL CPU".
 seconds() {
-  local start=$EPOCHREALTIME
-  "$@" >/dev/null 2>&1 || true
-  local end=$EPOCHREALTIME
-  echo $(((${end/./} - ${start/./}))) | awk '{ printf "%.3f", $1 / 1e6 }'
+  /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
+  awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$work/time"
 }
 
-# The best of three runs, as MB/s of input.
+# The best of three runs, as MB/s of input by wall and by CPU time.
 throughput() {
-  local best=
+  local best=99999 cpu=99999
   for _ in 1 2 3; do
-    t=$(seconds "$autodump" "$@")
-    best=$(awk -v a="$t" -v b="${best:-$t}" 'BEGIN { print (a < b ? a : b) }')
+    read -r t c < <(seconds "$autodump" "$@")
+    best=$(awk -v a="$t" -v b="$best" 'BEGIN { print (a < b ? a : b) }')
+    cpu=$(awk -v a="$c" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
   done
-  awk -v s="$(stat -c %s big.dat)" -v t="$best" -v m="$*" \
-    'BEGIN { printf "%-28s %6.3f s  %7.1f MB/s\n", m, t, s / t / 1e6 }'
+  awk -v s="$(stat -c %s big.dat)" -v t="$best" -v c="$cpu" -v m="$*" 'BEGIN {
+    printf "%-24s wall %5.2f s %7.1f MB/s   cpu %5.2f s %7.1f MB/s\n",
+      m, t, s / t / 1e6, c, s / (c > 0 ? c : 0.01) / 1e6 }'
 }
 
 echo "== throughput on a $(($(stat -c %s big.dat) / 1000000)) MB chart file, output to /dev/null"
@@ -45,9 +47,9 @@ throughput --charts big.dat
 throughput --charts --json big.dat
 throughput --charts --csv big.dat
 
-echo "== --check"
-printf "%-28s %s s\n" "sample" "$(seconds "$autodump" --check "$sample")"
-printf "%-28s %s s\n" "1 GiB sparse file" "$(seconds "$autodump" --check sparse.dat)"
+echo "== --check (wall and CPU seconds)"
+printf "%-24s %s\n" "sample" "$(seconds "$autodump" --check "$sample")"
+printf "%-24s %s\n" "1 GiB sparse file" "$(seconds "$autodump" --check sparse.dat)"
 
 peak() {
   /usr/bin/time -f %M "$autodump" "$@" 2>&1 >/dev/null | tail -1

@@ -12,17 +12,20 @@
 namespace chart2auto {
 namespace {
 
+// Appends a cell that needs no quotes: a number or hex digits.
+void AppendPlainCell(std::string& row, std::string_view cell) {
+  if (!row.empty() && row.back() != '\n') row += ',';
+  row += cell;
+}
+
 // Appends a cell, in quotes with its quotes doubled when it holds a comma,
 // a quote or a line break.
 void AppendCell(std::string& row, std::string_view cell) {
-  if (!row.empty() && row.back() != '\n') row += ',';
   const bool plain = std::none_of(cell.begin(), cell.end(), [](char c) {
     return c == ',' || c == '"' || c == '\r' || c == '\n';
   });
-  if (plain) {
-    row += cell;
-    return;
-  }
+  if (plain) return AppendPlainCell(row, cell);
+  if (!row.empty() && row.back() != '\n') row += ',';
   row += '"';
   for (char c : cell) {
     if (c == '"') row += '"';
@@ -59,17 +62,18 @@ void AppendField(std::string& row, ByteSpan record, const FieldInfo& field, Code
     case FieldKind::kByte:
       return AppendCell(row, DecodeText(record.subspan(field.offset, 1), page));
     case FieldKind::kUnused:
-      return AppendCell(row, HexBytes(record.subspan(field.offset, field.size)));
+      return AppendPlainCell(row, HexBytes(record.subspan(field.offset, field.size)));
     default:
       break;
   }
   for (size_t slot = 1; slot <= field.count; ++slot) {
     if (field.kind != FieldKind::kDouble) {
-      AppendCell(row, NumberText(record, field, slot));
+      AppendPlainCell(row, NumberText(record, field, slot));
       continue;
     }
     DecimalText buffer;
-    AppendCell(row, DoubleDecimal(DecodeFixed64(record.data() + SlotOffset(field, slot)), buffer));
+    AppendPlainCell(row,
+                    DoubleDecimal(DecodeFixed64(record.data() + SlotOffset(field, slot)), buffer));
   }
 }
 
@@ -81,7 +85,7 @@ class CsvRecords : public RecordSink {
 
   void Add(size_t number, ByteSpan record) override {
     row_.clear();
-    AppendCell(row_, std::to_string(number));
+    AppendPlainCell(row_, std::to_string(number));
     if (layout_ == RecordLayout::kChart) AppendCell(row_, ChartRole(number));
     for (const FieldInfo& field : FieldsOf(layout_)) {
       AppendField(row_, record, field, CodePageOf(layout_));

@@ -1,7 +1,6 @@
 #include "dump/record_diff.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "dump/field_values.h"
 #include "dump/json_writer.h"
@@ -56,10 +55,7 @@ class Differ {
   void CarriedOverDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field);
   std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot) const;
   void WriteJsonValue(ByteSpan record, const FieldInfo& field, size_t slot);
-  void EmitJson() {
-    out_.Write(json_.text());
-    out_.Write("\n");
-  }
+  void EmitJson() { out_.Write(json_.text() + "\n"); }
 
   const DiffOptions& options_;
   Output& out_;
