@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -24,49 +25,65 @@ constexpr int kMaxDigits = 21;
 constexpr int kLowestFixedExponent = -5;
 constexpr int kHighestFixedExponent = 14;
 
-// Writes "[-]d[.ddd]e±XX" into out in fixed-point notation when its
-// exponent is in the fixed range, otherwise as it is. Allocates nothing and
-// moves the digits in pieces: the dumps call this for every real they show.
-std::string_view LayoutInto(std::string_view scientific, DecimalText& out) {
-  const size_t e = scientific.rfind('e');
-  const bool negativeExponent = scientific[e + 1] == '-';
+// The decimal exponent of "[-]d[.ddd]e±XX", and where its 'e' stands.
+int ExponentOf(std::string_view scientific, size_t& e) {
+  e = scientific.rfind('e');
   int exponent = 0;
-  for (size_t i = e + 2; i < scientific.size(); ++i)
+  for (size_t i = e + 2; i < scientific.size(); ++i) {
     exponent = 10 * exponent + (scientific[i] - '0');
-  if (negativeExponent) exponent = -exponent;
-  char* at = out.data();
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return std::string_view(at, std::copy(scientific.begin(), scientific.end(), at) - at);
   }
-  const size_t sign = scientific.front() == '-' ? 1 : 0;
-  // The digits: the one before the point, then those after it.
-  const std::string_view fraction =
-      e > sign + 1 ? scientific.substr(sign + 2, e - sign - 2) : std::string_view();
-  const size_t count = 1 + fraction.size();
-  if (sign != 0) *at++ = '-';
+  return scientific[e + 1] == '-' ? -exponent : exponent;
+}
+
+// Rewrites "[-]d[.ddd]e±XX", which starts at out[kLayoutRoom], in place in
+// fixed-point notation when its exponent is in the fixed range, otherwise
+// keeps it; returns the result. Allocates nothing and moves few bytes: the
+// dumps call this for every real they show.
+constexpr size_t kLayoutRoom = 8;  // enough for "0.0000" before the digits
+std::string_view LayoutInPlace(DecimalText& out, size_t size) {
+  char* text = out.data() + kLayoutRoom;
+  const std::string_view scientific(text, size);
+  size_t e = 0;
+  const int exponent = ExponentOf(scientific, e);
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return scientific;
+  const size_t sign = text[0] == '-' ? 1 : 0;
+  const bool point = e > sign + 1;  // digits follow the point
+  char* digits = text + sign;       // the first digit; the rest from digits + 2
   if (exponent < 0) {
-    at = std::fill_n(std::copy_n("0.", 2, at), -exponent - 1, '0');
-    *at++ = scientific[sign];
-    at = std::copy(fraction.begin(), fraction.end(), at);
-    return std::string_view(out.data(), static_cast<size_t>(at - out.data()));
+    // "d.ddd" becomes "0.000dddd": the first digit moves over the point, and
+    // the zeros go before it.
+    const auto zeros = static_cast<size_t>(-exponent - 1);
+    char* first = digits;
+    if (point) {
+      digits[1] = digits[0];
+      first = digits + 1;
+    }
+    char* start = first - zeros - 2;
+    start[0] = '0';
+    start[1] = '.';
+    std::memset(start + 2, '0', zeros);
+    if (sign != 0) *--start = '-';
+    return std::string_view(start, static_cast<size_t>(text + e - start));
   }
-  const auto integerDigits = static_cast<size_t>(exponent + 1);
-  *at++ = scientific[sign];
-  if (count <= integerDigits) {
-    at = std::copy(fraction.begin(), fraction.end(), at);
-    at = std::fill_n(at, integerDigits - count, '0');
-  } else {
-    at = std::copy_n(fraction.begin(), integerDigits - 1, at);
-    *at++ = '.';
-    at =
-        std::copy(fraction.begin() + static_cast<ptrdiff_t>(integerDigits - 1), fraction.end(), at);
+  const auto integerDigits = static_cast<size_t>(exponent) + 1;
+  const size_t fraction = point ? e - sign - 2 : 0;
+  // The point moves right by exponent places, or goes when no digit is left
+  // behind it; missing integer digits are zeros.
+  if (point) std::memmove(digits + 1, digits + 2, std::min(fraction, integerDigits - 1));
+  if (fraction + 1 <= integerDigits) {
+    char* end = digits + 1 + fraction;
+    std::memset(end, '0', integerDigits - 1 - fraction);
+    end += integerDigits - 1 - fraction;
+    return std::string_view(text, static_cast<size_t>(end - text));
   }
-  return std::string_view(out.data(), static_cast<size_t>(at - out.data()));
+  digits[integerDigits] = '.';
+  return std::string_view(text, e);
 }
 
 std::string Layout(std::string_view scientific) {
   DecimalText text;
-  return std::string(LayoutInto(scientific, text));
+  std::copy(scientific.begin(), scientific.end(), text.begin() + kLayoutRoom);
+  return std::string(LayoutInPlace(text, scientific.size()));
 }
 
 bool EncodesTo(long double value, std::span<const uint8_t, kReal6Size> bytes) {
@@ -111,10 +128,10 @@ std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer) {
     std::copy(text.begin(), text.end(), buffer.begin());
     return std::string_view(buffer.data(), text.size());
   }
-  std::array<char, 64> text;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(),
+  char* const text = buffer.data() + kLayoutRoom;
+  const auto result = std::to_chars(text, buffer.data() + buffer.size(),
                                     std::bit_cast<double>(bits), std::chars_format::scientific);
-  return LayoutInto(std::string_view(text.data(), result.ptr), buffer);
+  return LayoutInPlace(buffer, static_cast<size_t>(result.ptr - text));
 }
 
 std::string DoubleDecimal(uint64_t bits) {

@@ -51,9 +51,10 @@ JsonWriter& JsonWriter::Hex(std::span<const uint8_t> bytes) {
   text_ += '"';
   const size_t start = text_.size();
   text_.resize(start + 2 * bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    text_[start + 2 * i] = kHexDigits[bytes[i] >> 4];
-    text_[start + 2 * i + 1] = kHexDigits[bytes[i] & 15];
+  char* at = text_.data() + start;
+  for (uint8_t byte : bytes) {
+    *at++ = kHexDigits[byte >> 4];
+    *at++ = kHexDigits[byte & 15];
   }
   text_ += '"';
   needsComma_ = true;
