@@ -7,7 +7,7 @@ SAMPLE    := examples/sample-charts.dat
 CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
 
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
-TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h
+TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
 
 .PHONY: release run test sample
 
@@ -123,7 +123,8 @@ test-extended-long:
 	@$(BUILD_DIR)/extended-long/tests/extended/extended80_long_check $(EXTENDED_CASES)
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
-# whole process against its floor program (bench/compare_processes.sh).
+# whole process against its floor program (bench/compare_processes.sh), then
+# autodump's throughput and peak memory (bench/autodump_throughput.sh).
 BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
                   strace=strace time=/usr/bin/time
 BENCH_RUNS ?= 400
@@ -138,3 +139,5 @@ bench:
 	@$(BUILD_DIR)/bench/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
+	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
+	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)
