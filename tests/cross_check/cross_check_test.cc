@@ -1,68 +1,94 @@
-// The Linux and the Windows build of the same sources write the same
-// AUTO.DAT, byte for byte: for the bundled sample, and for charts that lean
-// on what the platforms provide (the code pages, and extended precision in
-// the angle reduction and the coded values).
+// Every build of the converter, on every platform, writes the same AUTO.DAT
+// byte for byte and ends a failed run the same way: for the bundled sample,
+// for charts that lean on what a platform provides (the code pages, the
+// precision of the angle reduction and of the coded values, the byte order of
+// the records), and for charts that make the run fail.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cross_check/converter_builds.h"
 #include "records/auto_record.h"
 #include "records/real6.h"
 #include "support/chart_builder.h"
-#include "support/process.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
-#include "windows/wine_process.h"
 
 namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kAutoSize = 484;
-
-struct BothBuilds {
-  std::vector<uint8_t> linuxBuild;
-  std::vector<uint8_t> windowsBuild;
+struct Outcome {
+  int exitCode = -1;
+  std::string failure;  // the report's class and message; empty without a report
+  std::vector<uint8_t> autoDat;
 };
 
-// Converts the chart file with each build in a directory of its own.
-BothBuilds ConvertWithBoth(const fs::path& chartFile) {
-  BothBuilds result;
-  for (bool windows : {false, true}) {
-    TempDir dir;
-    ProcessOptions options;
-    options.args = {chartFile.string()};
-    options.workDir = dir.path();
-    const ProcessResult run = windows ? RunUnderWine(options) : RunConverter(options);
-    EXPECT_EQ(run.exitCode, 0) << (windows ? "Windows" : "Linux") << " build: " << run.out;
-    (windows ? result.windowsBuild : result.linuxBuild) = ReadFileBytes(dir / "AUTO.DAT");
+// "Exception CLASS in module M at A.\nMESSAGE\r\n" as "CLASS: MESSAGE": the
+// module and the address differ from build to build.
+std::string ClassAndMessage(const std::string& report) {
+  const std::string head = "Exception ";
+  const size_t classEnd = report.find(" in module ");
+  const size_t lineEnd = report.find('\n');
+  if (report.rfind(head, 0) != 0 || classEnd == std::string::npos || lineEnd < classEnd) {
+    return report;
   }
-  return result;
+  return report.substr(head.size(), classEnd - head.size()) + ": " + report.substr(lineEnd + 1);
 }
 
-// Where the two images differ first, for the failure message.
-std::string FirstDifference(const BothBuilds& both) {
-  const size_t size = std::min(both.linuxBuild.size(), both.windowsBuild.size());
-  for (size_t i = 0; i < size; ++i) {
-    if (both.linuxBuild[i] != both.windowsBuild[i]) {
-      return "record " + std::to_string(i / kAutoSize) + ", byte " + std::to_string(i % kAutoSize) +
-             ": Linux " + std::to_string(both.linuxBuild[i]) + ", Windows " +
-             std::to_string(both.windowsBuild[i]);
+// Where two AUTO.DAT images differ first, for the failure message.
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+  const size_t i = static_cast<size_t>(at - a.begin());
+  if (i < std::min(a.size(), b.size())) {
+    return "record " + std::to_string(i / kAutoSize) + ", byte " + std::to_string(i % kAutoSize) +
+           ": " + std::to_string(a[i]) + " against " + std::to_string(b[i]);
+  }
+  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+}
+
+class CrossCheckTest : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_GE(builds.size(), 2u) << "no other build to compare with"; }
+
+  // Converts the chart file with every build, each in a directory of its
+  // own, expects every outcome to equal the first build's, and returns that.
+  Outcome ExpectTheSameFromEach(const fs::path& chartFile) {
+    std::vector<Outcome> outcomes;
+    for (const ConverterBuild& build : builds) {
+      TempDir work;
+      ProcessOptions options;
+      options.args = {chartFile.string()};
+      options.workDir = work.path();
+      const ProcessResult run = build.run(options);
+      EXPECT_EQ(run.err, "") << build.name;
+      outcomes.push_back(
+          {run.exitCode, ClassAndMessage(run.out), ReadFileBytes(work / "AUTO.DAT")});
     }
+    for (size_t i = 1; i < builds.size(); ++i) {
+      const std::string against = builds[i].name + " build against " + builds[0].name + " build";
+      EXPECT_EQ(outcomes[i].exitCode, outcomes[0].exitCode) << against;
+      EXPECT_EQ(outcomes[i].failure, outcomes[0].failure) << against;
+      EXPECT_TRUE(outcomes[i].autoDat == outcomes[0].autoDat)
+          << against << ": " << FirstDifference(outcomes[i].autoDat, outcomes[0].autoDat);
+    }
+    return outcomes[0];
   }
-  return "sizes " + std::to_string(both.linuxBuild.size()) + " and " +
-         std::to_string(both.windowsBuild.size());
-}
 
-TEST(WineCrossCheckTest, SampleGivesTheSameAutoDat) {
-  const BothBuilds both =
-      ConvertWithBoth(fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat");
-  EXPECT_EQ(both.linuxBuild.size(), 31 * kAutoSize);
-  EXPECT_TRUE(both.linuxBuild == both.windowsBuild) << FirstDifference(both);
+  const std::vector<ConverterBuild> builds = ConverterBuilds();
+  TempDir dir;
+};
+
+TEST_F(CrossCheckTest, SampleGivesTheSameAutoDat) {
+  const Outcome outcome = ExpectTheSameFromEach(kSample);
+  EXPECT_EQ(outcome.exitCode, 0);
+  EXPECT_EQ(outcome.autoDat.size(), 31 * kAutoSize);
 }
 
 // Charts 1 to 3 carry every byte from 1 to 255 in their name, place and note
@@ -93,17 +119,42 @@ std::vector<ChartRecord> PlatformSensitiveCharts() {
   return charts;
 }
 
-TEST(WineCrossCheckTest, PlatformSensitiveChartsGiveTheSameAutoDat) {
-  TempDir dir;
+TEST_F(CrossCheckTest, PlatformSensitiveChartsGiveTheSameAutoDat) {
   WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), PlatformSensitiveCharts()));
-  const BothBuilds both = ConvertWithBoth(dir / "charts.dat");
-  ASSERT_EQ(both.linuxBuild.size(), 31 * kAutoSize);
-  EXPECT_TRUE(both.linuxBuild == both.windowsBuild) << FirstDifference(both);
+  const Outcome outcome = ExpectTheSameFromEach(dir / "charts.dat");
+  EXPECT_EQ(outcome.exitCode, 0);
+  ASSERT_EQ(outcome.autoDat.size(), 31 * kAutoSize);
 
   // Chart 6 holds point 18 at 1e20: its cusp 4 is 280 only in extended precision.
-  AutoRecord chart6;
-  std::copy_n(both.windowsBuild.begin() + 5 * kAutoSize, kAutoSize, chart6.bytes.begin());
-  EXPECT_EQ(FromReal6(chart6.Real(SlotOffset(auto_field::kCusps, 4))), 280.0L);
+  Real6 cusp280;
+  ToReal6(280.0, cusp280);
+  const auto cusp4 = outcome.autoDat.begin() + 5 * kAutoSize + SlotOffset(auto_field::kCusps, 4);
+  EXPECT_TRUE(std::equal(cusp280.begin(), cusp280.end(), cusp4));
+}
+
+TEST_F(CrossCheckTest, FailedRunsEndTheSameWay) {
+  const struct {
+    ChartRecord chart;  // chart 3, after two that convert
+    std::string failure;
+  } kCases[] = {
+      {ChartBuilder().ChartType(40000).Build(), "ERangeError: Range check error.\r\n"},
+      {ChartBuilder().Cusp(1, 1e300).Build(), "EOverflow: Floating point overflow.\r\n"},
+      {ChartBuilder().HouseSystem(4).PointLongitude(18, std::nan("")).Build(),
+       "EInvalidOp: Invalid floating point operation.\r\n"},
+  };
+  const ChartRecord converts = ChartBuilder().Name("Converts").Cusp(1, 123.25).Build();
+  for (const auto& c : kCases) {
+    WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), {converts, converts, c.chart}));
+    const Outcome outcome = ExpectTheSameFromEach(dir / "charts.dat");
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_EQ(outcome.failure, c.failure);
+    EXPECT_EQ(outcome.autoDat.size(), 2 * kAutoSize) << c.failure;
+  }
+
+  WriteSampleResized(dir / "cut.dat", 5 * kChartSize + kChartSize / 2);
+  const Outcome outcome = ExpectTheSameFromEach(dir / "cut.dat");
+  EXPECT_EQ(outcome.failure, "EInOutError: Read beyond end of file.\r\n");
+  EXPECT_EQ(outcome.autoDat.size(), 4 * kAutoSize);
 }
 
 }  // namespace
