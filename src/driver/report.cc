@@ -20,6 +20,15 @@ class ReportWriter {
     size_ += count;
     return *this;
   }
+  // Control bytes become '?', so that a file name never breaks a line.
+  ReportWriter& Printable(std::string_view text) {
+    const size_t start = size_;
+    *this << text;
+    for (size_t i = start; i < size_; ++i) {
+      if (static_cast<unsigned char>(out_[i]) < 0x20 || out_[i] == 0x7F) out_[i] = '?';
+    }
+    return *this;
+  }
   size_t size() const { return size_; }
 
  private:
@@ -41,9 +50,10 @@ size_t FormatReport(const char* className, const char* moduleName, uintptr_t mod
   const std::array<char, 8> address = HexAddress(moduleOffset);
   const std::string_view text(message);
   ReportWriter report(out);
-  report << "Exception " << className << " in module " << moduleName << " at "
-         << std::string_view(address.data(), address.size()) << ".\n"
-         << text;
+  report << "Exception " << className << " in module ";
+  report.Printable(moduleName) << " at " << std::string_view(address.data(), address.size())
+                               << ".\n"
+                               << text;
   if (!text.empty() && text.back() != '.') report << ".";
   report << "\r\n";
   return report.size();

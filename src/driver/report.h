@@ -3,7 +3,8 @@
 //   Exception <class> in module <file> at <8 hex digits>.\n<message>.\r\n
 //
 // The full stop after the message is left out when the message is empty or
-// already ends with one.
+// already ends with one. Control bytes in the file name are shown as '?', so
+// the report is always exactly these two lines.
 
 #ifndef CHART2AUTO_DRIVER_REPORT_H_
 #define CHART2AUTO_DRIVER_REPORT_H_

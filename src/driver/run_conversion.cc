@@ -35,8 +35,10 @@ int RunConversion(const char* chartFileName) {
     CheckIoError(pendingIoError);
   }
 
+  // A network file system tells of lost write-back only at the close: for
+  // AUTO.DAT that is a failed write. The chart file's close is of no concern.
   CloseRecordFile(autoFile, pendingIoError);
-  TakeIoError(pendingIoError);
+  CheckIoError(pendingIoError);
   CloseRecordFile(chartFile, pendingIoError);
   TakeIoError(pendingIoError);
   return kExitSuccess;

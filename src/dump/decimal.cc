@@ -80,7 +80,20 @@ std::string HexBits(uint64_t bits) {
 
 }  // namespace
 
+bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes) {
+  return bytes[0] != 0 || std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+}
+
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
+  if (!IsPlainReal6(bytes)) {
+    std::string text = "0 (bytes";
+    for (uint8_t byte : bytes) {
+      text += ' ';
+      text += "0123456789ABCDEF"[byte >> 4];
+      text += "0123456789ABCDEF"[byte & 15];
+    }
+    return text + ")";
+  }
   const long double value = FromReal6(bytes);
   if (value == 0) return "0";
   std::array<char, 64> text;

@@ -16,8 +16,13 @@ namespace chart2auto {
 
 // The decimal with the fewest significant digits that, read as an extended
 // value and encoded by ToReal6, gives back the same six bytes. A zero
-// exponent byte reads as 0 whatever the other five bytes hold.
+// exponent byte reads as 0 whatever the other five bytes hold; when any of
+// them is set (written by some other program), no decimal gives the bytes
+// back, and they follow the 0: "0 (bytes 00 12 34 56 78 9A)".
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes);
+
+// Whether Real6Decimal gives a plain number: not so for such a zero.
+bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes);
 
 // The shortest decimal that reads back as the same double, negative zero as
 // "-0". A value that is no number is told by its bits: "Infinity",

@@ -71,8 +71,12 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {
 }
 
 bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot) {
+  const uint8_t* at = record.data() + SlotOffset(field, slot);
+  if (field.kind == FieldKind::kReal6) {
+    return IsPlainReal6(std::span<const uint8_t, kReal6Size>(at, kReal6Size));
+  }
   if (field.kind != FieldKind::kDouble) return true;
-  return IsFiniteDouble(DecodeFixed64(record.data() + SlotOffset(field, slot)));
+  return IsFiniteDouble(DecodeFixed64(at));
 }
 
 }  // namespace chart2auto

@@ -35,7 +35,7 @@ std::string HexBytes(ByteSpan bytes);
 std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot = 1);
 
 // Whether NumberText gives a JSON number for this slot (not so for a double
-// that is infinite or not a number).
+// that is infinite or not a number, nor for a six-byte zero with stray bytes).
 bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot = 1);
 
 }  // namespace chart2auto

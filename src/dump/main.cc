@@ -5,9 +5,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <string>
 #include <vector>
 
+#include "base/failure.h"
 #include "dump/check_charts.h"
 #include "dump/options.h"
 #include "dump/read_file.h"
@@ -55,9 +58,7 @@ int Check(const DumpOptions& options, const std::vector<uint8_t>& bytes) {
   return check.stop ? kExitFailed : kExitDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   const DumpOptions options = ParseDumpOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.usageError.empty()) {
     Write(stderr, "autodump: " + options.usageError + " (try 'autodump --help')\n");
@@ -79,4 +80,31 @@ int main(int argc, char** argv) {
   }
   const bool check = options.action == DumpOptions::Action::kCheck;
   return Finish(check ? Check(options, bytes) : Dump(options, bytes));
+}
+
+// One line on standard error, written without taking memory: it may be what
+// ran out. Line breaks in the text are shown as blanks.
+void SayFailure(const char* what) {
+  std::fputs("autodump: ", stderr);
+  for (const char* c = what; *c != 0; ++c) std::fputc(*c == '\n' || *c == '\r' ? ' ' : *c, stderr);
+  std::fputc('\n', stderr);
+}
+
+}  // namespace
+
+// Nothing escapes as an abort: exhausted memory (a file larger than memory)
+// or any other exception ends the program with one line and exit status 1.
+int main(int argc, char** argv) {
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    SayFailure("out of memory");
+  } catch (const std::exception& failure) {
+    SayFailure(failure.what());
+  } catch (const Exception& failure) {
+    SayFailure(failure.Message());
+  } catch (...) {
+    SayFailure("unexpected failure");
+  }
+  return kExitFailed;
 }

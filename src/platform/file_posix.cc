@@ -13,6 +13,7 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/await_ready_posix.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -97,6 +98,41 @@ PlatformHandle Fail(int32_t code, int32_t& errorCode, int fd = -1) {
   return kInvalidHandle;
 }
 
+// Why AUTO.DAT must not be written, or 0: a file held for reading, or one
+// that was there before the run without any write permission bit (read-only
+// means read-only, even to root, whatever kind of file it is).
+int32_t Refusal(const struct stat& status, bool existedBefore) {
+  if (IsHeldForReading(status)) return kErrorSharingViolation;
+  const bool readOnly = (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  return existedBefore && readOnly ? kErrorAccessDenied : 0;
+}
+
+// Opens an AUTO.DAT that was there a moment ago. The checks run before the
+// open, so that a refused FIFO is not waited for, and again on what the
+// open gives. A FIFO is opened for writing only: the run waits for its
+// reader, as any writer to a FIFO does, and nothing is written into the void.
+PlatformHandle OpenExisting(const char* name, int32_t& errorCode) {
+  struct stat status;
+  const bool existed = stat(name, &status) == 0;
+  if (!existed && errno != ENOENT) return Fail(ErrorCode(errno), errorCode);
+  if (const int32_t refusal = existed ? Refusal(status, true) : 0; refusal != 0) {
+    return Fail(refusal, errorCode);
+  }
+  // O_CREAT still: a symbolic link to a file yet to be made makes it.
+  const int access = existed && S_ISFIFO(status.st_mode) ? O_WRONLY : O_RDWR;
+  const int fd =
+      MoveAboveStandardHandles(open(name, access | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
+  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
+  if (const int32_t refusal = Refusal(status, existed); refusal != 0) {
+    return Fail(refusal, errorCode, fd);
+  }
+  if (S_ISREG(status.st_mode) && ftruncate(fd, 0) != 0) {
+    return Fail(ErrorCode(errno), errorCode, fd);
+  }
+  return fd;
+}
+
 }  // namespace
 
 PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
@@ -112,35 +148,30 @@ PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
 PlatformHandle StandardInput(int32_t& errorCode) {
   struct stat status;
   if (fstat(STDIN_FILENO, &status) != 0) return Fail(ErrorCode(errno), errorCode);
+  // Redirected from a directory, it is refused as the named directory is.
+  if (S_ISDIR(status.st_mode)) return Fail(kErrorAccessDenied, errorCode);
   HoldForReading(STDIN_FILENO, status);
   return STDIN_FILENO;
 }
 
+// A file that this run creates is its own, whatever mode the umask gives it;
+// only a file that existed before is checked.
 PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
   const int fd =
-      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
-  if (fd < 0) return Fail(ErrorCode(errno), errorCode);
-  struct stat status;
-  if (fstat(fd, &status) != 0) return Fail(ErrorCode(errno), errorCode, fd);
-  if (IsHeldForReading(status)) return Fail(kErrorSharingViolation, errorCode, fd);
-  if (S_ISREG(status.st_mode)) {
-    // Read-only means read-only, even to root.
-    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
-      return Fail(kErrorAccessDenied, errorCode, fd);
-    }
-    if (ftruncate(fd, 0) != 0) return Fail(ErrorCode(errno), errorCode, fd);
-  }
-  return fd;
+      MoveAboveStandardHandles(open(name, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666));
+  if (fd >= 0) return fd;
+  if (errno != EEXIST) return Fail(ErrorCode(errno), errorCode);
+  return OpenExisting(name, errorCode);
 }
 
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
+  const int fd = static_cast<int>(handle);
   delivered = 0;
   while (delivered < buffer.size()) {
-    const ssize_t got =
-        read(static_cast<int>(handle), buffer.data() + delivered, buffer.size() - delivered);
+    const ssize_t got = read(fd, buffer.data() + delivered, buffer.size() - delivered);
     if (got == 0) break;
     if (got < 0) {
-      if (errno == EINTR) continue;
+      if (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(fd, POLLIN))) continue;
       return ErrorCode(errno);
     }
     delivered += static_cast<size_t>(got);
@@ -149,11 +180,12 @@ int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& deli
 }
 
 int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted) {
+  const int fd = static_cast<int>(handle);
   accepted = 0;
   ssize_t put;
   do {
-    put = write(static_cast<int>(handle), bytes.data(), bytes.size());
-  } while (put < 0 && errno == EINTR);
+    put = write(fd, bytes.data(), bytes.size());
+  } while (put < 0 && (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(fd, POLLOUT))));
   if (put < 0) return ErrorCode(errno);
   accepted = static_cast<size_t>(put);
   return 0;

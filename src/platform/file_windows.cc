@@ -22,8 +22,13 @@ PlatformHandle FromHandle(HANDLE handle) {
   return reinterpret_cast<PlatformHandle>(handle);
 }
 
+// The system's code for the call that just failed. A failure is never
+// passed on as 0, which would read as success: a failed call that leaves no
+// code (GetStdHandle giving INVALID_HANDLE_VALUE where no standard input
+// was set) counts as an invalid handle.
 int32_t LastError() {
-  return static_cast<int32_t>(GetLastError());
+  const DWORD code = GetLastError();
+  return code != ERROR_SUCCESS ? static_cast<int32_t>(code) : ERROR_INVALID_HANDLE;
 }
 
 PlatformHandle Opened(HANDLE handle, int32_t& errorCode) {
@@ -58,6 +63,9 @@ int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& deli
     DWORD got = 0;
     if (!ReadFile(ToHandle(handle), buffer.data() + delivered,
                   static_cast<DWORD>(buffer.size() - delivered), &got, nullptr)) {
+      // A pipe whose writer finished inside a record ends the input there,
+      // as a file ends; between records the broken pipe is reported.
+      if (GetLastError() == ERROR_BROKEN_PIPE && delivered > 0) break;
       return LastError();
     }
     if (got == 0) break;

@@ -26,10 +26,14 @@ PlatformHandle StandardInput(int32_t& errorCode);
 
 // Creates the file, or empties an existing one, for reading and writing.
 // Fails, leaving the file as it was, when it is a file held open for reading,
-// read-only or not a plain file.
+// a directory, or, having existed before the call, read-only (of any kind).
+// A file that the call creates is never refused, whatever its mode. Devices
+// are written as they are; a FIFO is opened for writing only, which waits
+// for its reader.
 PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode);
 
 // Reads until `buffer` is full or the input ends; `delivered` tells how far.
+// Input that arrives in pieces is collected, also from a non-blocking pipe.
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered);
 
 // One write call; `accepted` tells how many bytes the platform took.

@@ -24,7 +24,8 @@ const char* PlatformCommandLine();
 // Writes all bytes to standard output; gives up quietly when it cannot.
 void WriteStandardOutput(std::span<const char> bytes);
 
-// The running executable's file name, without its directory.
+// The running executable's file name, without its directory; never empty:
+// the program's shipped name stands in when the system gives none.
 const char* ModuleFileName();
 
 // A code address as an offset from the executable's load address.

@@ -34,12 +34,17 @@ void WriteStandardOutput(std::span<const char> bytes) {
   }
 }
 
+constexpr char kDefaultModuleName[] = "chart2auto.exe";
+
+// Room for the longest path the system gives; a failed call gives no name,
+// and the report then names the program as it is shipped.
 const char* ModuleFileName() {
-  static char path[MAX_PATH + 1];
-  const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+  static char path[32768];
+  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof path - 1);
   path[length] = 0;
   const char* backslash = std::strrchr(path, '\\');
-  return backslash != nullptr ? backslash + 1 : path;
+  const char* name = backslash != nullptr ? backslash + 1 : path;
+  return name[0] != 0 ? name : kDefaultModuleName;
 }
 
 // The load address is the allocation base of the image that holds the code.

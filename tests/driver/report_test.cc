@@ -77,6 +77,11 @@ TEST(FormatReportTest, FullStopOnlyWhenMissing) {
   EXPECT_EQ(Format("E", "m", 0, ""), "Exception E in module m at 00000000.\n\r\n");
 }
 
+TEST(FormatReportTest, ControlBytesInTheModuleNameBecomeQuestionMarks) {
+  EXPECT_EQ(Format("E", "a\nb\rc\x01\x7F\x80.exe", 0, "M"),
+            "Exception E in module a?b?c??\x80.exe at 00000000.\nM.\r\n");
+}
+
 TEST(FormatReportTest, CutToTheBuffer) {
   std::array<char, 20> out;
   EXPECT_EQ(FormatReport("EInOutError", "chart2auto", 0, "Disk full", out), out.size());

@@ -34,7 +34,8 @@ TEST(Real6DecimalTest, KnownValues) {
       {{0x8A, 0xC0, 0xAD, 0xBB, 0x1B, 0x7A}, "1000.433329999"},
       {{0x7F, 0x8D, 0xD1, 0x3A, 0xAA, 0x2A}, "0.33333"},
       {{0, 0, 0, 0, 0, 0}, "0"},
-      {{0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "0"},  // a zero exponent byte is zero
+      // A zero exponent byte is zero; other bytes set there are shown too.
+      {{0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "0 (bytes 00 FF FF FF FF FF)"},
   };
   for (const auto& c : kCases) EXPECT_EQ(Real6Decimal(c.bytes), c.decimal);
 }

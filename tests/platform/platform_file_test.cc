@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -85,6 +90,20 @@ TEST_F(PlatformFileTest, WrittenBytesReadBackUntilTheEnd) {
   EXPECT_EQ(CloseFile(in), 0);
   EXPECT_EQ(code, 0);
 }
+
+#ifdef _WIN32
+// A process may be started with no standard input at all: GetStdHandle then
+// gives INVALID_HANDLE_VALUE and leaves the last error alone, at 0.
+TEST_F(PlatformFileTest, StandardInputThatIsNoHandleFailsWithACode) {
+  const HANDLE saved = GetStdHandle(STD_INPUT_HANDLE);
+  SetStdHandle(STD_INPUT_HANDLE, INVALID_HANDLE_VALUE);
+  SetLastError(ERROR_SUCCESS);
+  const PlatformHandle handle = StandardInput(code);
+  SetStdHandle(STD_INPUT_HANDLE, saved);
+  EXPECT_EQ(handle, kInvalidHandle);
+  EXPECT_NE(code, 0);
+}
+#endif
 
 }  // namespace
 }  // namespace chart2auto
