@@ -131,6 +131,10 @@ std::vector<std::string> BuiltProgramCommand(const std::string& program) {
   return command;
 }
 
+bool BuiltProgramsAreEmulated() {
+  return BuiltProgramCommand("").size() > 1;
+}
+
 ProcessResult RunBuiltProgram(const std::string& program, ProcessOptions options) {
   std::vector<std::string> command = BuiltProgramCommand(program);
   options.args.insert(options.args.begin(), command.begin() + 1, command.end());
