@@ -57,7 +57,6 @@ package: release
 MINGW_PACKAGES := g++-mingw-w64-x86-64-posix=x86_64-w64-mingw32-g++-posix
 WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=/usr/lib/wine/wine64 \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc
-WINDOWS_DLLS   := KERNEL32.dll USER32.dll msvcrt.dll
 
 .PHONY: windows test-windows
 
@@ -66,8 +65,7 @@ windows:
 	@cmake -S . -B $(BUILD_DIR)/windows-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DCHART2AUTO_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto
-	@tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/chart2auto.exe \
-	  $(WINDOWS_DLLS)
+	@tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/chart2auto.exe
 	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe"
 
 test-windows:
@@ -91,9 +89,11 @@ test-cross: windows
 # The whole suite again under AddressSanitizer and UBSan, built with clang so
 # that the fuzzers' committed inputs replay in the same run. `make test` ends
 # with it; `make fuzz` fuzzes each harness for FUZZ_SECONDS, one at a time.
-CLANG_RT       := /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux
-STRESS_PACKAGES := clang=clang++ libclang-rt-14-dev=$(CLANG_RT)/libclang_rt.fuzzer-x86_64.a \
-                   valgrind=valgrind
+# The fuzzer runtime where clang itself looks for it; the bare name, which
+# no command has, while clang or the runtime is missing.
+CLANG_FUZZER_RT = $(shell clang -print-file-name=libclang_rt.fuzzer-x86_64.a 2>/dev/null \
+                    || echo libclang_rt.fuzzer-x86_64.a)
+STRESS_PACKAGES = clang=clang++ libclang-rt-dev=$(CLANG_FUZZER_RT) valgrind=valgrind
 FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN_real6_fuzzer             := 22

@@ -1,7 +1,7 @@
 # How chart2auto is linked. A run does little more than 32 reads and 31
-# writes, so the process start weighs as much as the conversion: the dynamic
-# loader's work for libstdc++ alone costs some forty times the instructions
-# of a static program's whole start-up.
+# writes, so the process start weighs as much as the conversion: a static
+# link spares every run the dynamic loader's work on libstdc++ (`make bench`
+# measures the process against its floor).
 #
 #   - chart2auto is linked statically on Linux, and not position-independent,
 #     which saves the start-up relocations; the report's address stays an

@@ -86,11 +86,18 @@ void WriteRecordSeeds(const fs::path& dir, const Bytes& sample) {
   }
   const double nan = std::numeric_limits<double>::quiet_NaN();
   ChartBuilder chart;
-  chart.Name("A").DateText("0001 0101").JulianDay(1721057.0).HouseSystem(4).PointLongitude(18, 90);
+  chart.Name("A")
+      .DateText("0001 0101")
+      .JulianDay(1721057.0)
+      .HouseSystem(chart2auto::house_system::kCusp4OppositeMidheaven)
+      .Midheaven(90);
   Write(dir / "house-system-4-old-date", RecordSeed(0x5A, chart.Build()));
-  Write(dir / "nan-midheaven", RecordSeed(0, ChartBuilder(chart).PointLongitude(18, nan).Build()));
+  Write(dir / "nan-midheaven", RecordSeed(0, ChartBuilder(chart).Midheaven(nan).Build()));
   Write(dir / "chart-type-15-variant-257",
-        RecordSeed(0, ChartBuilder().ChartType(15).ChartVariant(257).Build()));
+        RecordSeed(0, ChartBuilder()
+                          .ChartType(chart2auto::chart_type::kVariantFlagged)
+                          .ChartVariant(257)
+                          .Build()));
   Write(dir / "chart-type-out-of-range", RecordSeed(0, ChartBuilder().ChartType(40000).Build()));
   Write(dir / "aux-real-overflow", RecordSeed(0, ChartBuilder().AuxReal(2, 1e300).Build()));
   Write(dir / "signalling-nan-cusp",

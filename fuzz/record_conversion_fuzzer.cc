@@ -7,11 +7,12 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "base/failure.h"
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "base/failure.h"
 #include "fuzz_check.h"
 #include "records/auto_record.h"
+#include "records/chart_codes.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
@@ -65,7 +66,10 @@ void CheckCarriedTexts(const AutoRecord& before, const AutoRecord& after) {
 
 void CheckCodes(const ChartRecord& chart, const AutoRecord& target) {
   int32_t variant = chart.chartVariant();
-  if (chart.chartType() == 15 && (variant & 0xFF) == 1) variant |= 1 << 9;
+  if (chart.chartType() == chart_type::kVariantFlagged &&
+      (variant & 0xFF) == chart_type::kFlaggedVariant) {
+    variant |= 1 << chart_type::kVariantFlagBit;
+  }
   Require(target.Int16(af::kHouseSystem) == chart.houseSystem(), "houseSystem narrowed");
   Require(target.Int16(af::kChartType) == chart.chartType(), "chartType narrowed");
   Require(target.Int16(af::kChartVariant) == variant, "chartVariant narrowed, bit 9 rule");

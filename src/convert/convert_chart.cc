@@ -1,13 +1,13 @@
 #include "convert/convert_chart.h"
 
-#include <array>
-#include <bit>
-#include <cstring>
+#include <span>
 
-#include "convert/date_text.h"
-#include "convert/normalize_degrees.h"
-#include "convert/oem_text.h"
 #include "base/failure.h"
+#include "convert/date_text.h"
+#include "convert/field_writer.h"
+#include "convert/normalize_degrees.h"
+#include "convert/slot_sources.h"
+#include "records/chart_codes.h"
 
 namespace chart2auto {
 namespace {
@@ -16,93 +16,25 @@ namespace cf = chart_field;
 namespace af = auto_field;
 
 // Fixed six-byte patterns of the coded values.
-constexpr Real6 kReal6Zero = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
 constexpr Real6 kReal6Of8888 = {0x8E, 0x00, 0x00, 0x00, 0xE0, 0x0A};
 constexpr Real6 kReal6Near150_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x16};
 constexpr Real6 kReal6Near250_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x7A};
 
-// The offset added to the extra points before they are stored.
-constexpr long double kExtraPointOffset = 400.0L;
-
-bool IsSignallingNan(uint64_t bits) {
-  constexpr uint64_t kExponent = 0x7FF0000000000000;
-  constexpr uint64_t kQuietBit = 0x0008000000000000;
-  constexpr uint64_t kPayload = 0x000FFFFFFFFFFFFF;
-  return (bits & kExponent) == kExponent && (bits & kPayload) != 0 && (bits & kQuietBit) == 0;
-}
-
 // The conversion of one chart, as steps over the chart and the target.
-class ChartConversion {
+class ChartConversion : private FieldWriter {
  public:
-  ChartConversion(const ChartRecord& chart, AutoRecord& target, ConversionPosition* position)
-      : chart_(chart), target_(target), position_(position) {}
+  using FieldWriter::FieldWriter;
 
   void Run();
 
  private:
-  void Enter(ConversionStep step) {
-    if (position_ != nullptr) position_->step = step;
-  }
-  // Names the field about to be written, before anything of it is loaded.
-  void At(size_t targetOffset, size_t chartOffset) {
-    if (position_ != nullptr) {
-      position_->autoOffset = targetOffset;
-      position_->chartOffset = chartOffset;
-    }
-  }
-  // A chart double; loading a signalling NaN is an invalid operation.
-  double Load(size_t chartOffset) const {
-    const uint64_t bits = chart_.DoubleBits(chartOffset);
-    if (IsSignallingNan(bits)) RaiseFailure<EInvalidOp>();
-    return std::bit_cast<double>(bits);
-  }
-  // Chart doubles are encoded as they are; sums in extended precision.
-  void Encode(size_t targetOffset, double value) { ToReal6(value, target_.Real(targetOffset)); }
-  void Encode(size_t targetOffset, long double value) {
-    ToReal6(value, target_.Real(targetOffset));
-  }
-  // Load and encode in one go: a value that cannot be encoded is looked at
-  // again only then, to fail as loading it (a signalling NaN) or as encoding
-  // it would.
-  void EncodeFrom(size_t targetOffset, size_t chartOffset) {
-    At(targetOffset, chartOffset);
-    const uint64_t bits = chart_.DoubleBits(chartOffset);
-    if (!TryToReal6(std::bit_cast<double>(bits), target_.Real(targetOffset))) {
-      if (IsSignallingNan(bits)) RaiseFailure<EInvalidOp>();
-      RaiseFailure<EOverflow>();
-    }
-  }
-  void EncodeSum(size_t targetOffset, size_t chartOffset, long double addend) {
-    At(targetOffset, chartOffset);
-    Encode(targetOffset, Load(chartOffset) + addend);
-  }
-  void Set(size_t targetOffset, const Real6& pattern) {
-    std::memcpy(target_.Real(targetOffset).data(), pattern.data(), kReal6Size);
-  }
-  // Decodes the slot, adds addend in extended precision and encodes the sum.
-  void AddTo(size_t targetOffset, long double addend) {
-    Encode(targetOffset, FromReal6(target_.Real(targetOffset)) + addend);
-  }
-  void Narrow(size_t targetOffset, size_t chartOffset) {
-    At(targetOffset, chartOffset);
-    target_.SetInt16(targetOffset, CheckedInt16(chart_.Int32(chartOffset)));
-  }
-  void MoveText(size_t targetOffset, size_t capacity, size_t chartOffset, bool trim);
-  void CopyPlainText(size_t targetOffset, size_t capacity, size_t chartOffset) {
-    At(targetOffset, chartOffset);
-    CopyText(target_.Text(targetOffset, capacity), chart_.Text(chartOffset),
-             static_cast<uint8_t>(capacity));
-  }
+  void ConvertSlots(std::span<const SlotSource> slots);
 
   void ConvertTexts();
   void ConvertCuspsAndPoints();
-  void ConvertByChartType();
+  void ConvertVariantFlag();
   void ConvertOptionCode();
   void ConvertMarkerCode();
-
-  const ChartRecord& chart_;
-  AutoRecord& target_;
-  ConversionPosition* position_;
 };
 
 void ChartConversion::Run() {
@@ -119,36 +51,18 @@ void ChartConversion::Run() {
   ConvertTexts();
   ConvertCuspsAndPoints();
   Enter(ConversionStep::kChartTypeSlots);
-  ConvertByChartType();
+  ConvertSlots(chart_.chartType() == chart_type::kExtraPointsFromValues
+                   ? std::span<const SlotSource>(slot_sources::kFromValues)
+                   : std::span<const SlotSource>(slot_sources::kFromLongitudes));
   Enter(ConversionStep::kLateValuesC);
-  EncodeFrom(SlotOffset(af::kValuesC, 11), PointValueCOffset(12));
-  EncodeFrom(SlotOffset(af::kValuesC, 2), PointValueCOffset(13));
+  ConvertSlots(slot_sources::kLateValuesC);
   Enter(ConversionStep::kOptionCode);
   ConvertOptionCode();
-  if (chart_.chartType() == 15 && (chart_.chartVariant() & 0xFF) == 1) {
-    Enter(ConversionStep::kVariantFlag);
-    At(af::kChartVariant, cf::kChartVariant);
-    int16_t variant = target_.Int16(af::kChartVariant);
-    SetFlagBit(variant, 9, true);
-    target_.SetInt16(af::kChartVariant, variant);
-  }
+  ConvertVariantFlag();
   Enter(ConversionStep::kAuxReal1);
   EncodeFrom(af::kAuxReal1, cf::kAuxReal1);
   Enter(ConversionStep::kMarkerCode);
   ConvertMarkerCode();
-}
-
-// Name, place and note: transcoded to the OEM code page; place and note
-// trimmed; then cut to the field's capacity.
-void ChartConversion::MoveText(size_t targetOffset, size_t capacity, size_t chartOffset,
-                               bool trim) {
-  At(targetOffset, chartOffset);
-  std::array<uint8_t, 255> oem;
-  ByteSpan text(oem.data(), ToOemText(CountedToString(chart_.Text(chartOffset)), oem));
-  if (trim) text = TrimText(text);
-  // Straight into the field: a working text of 255 first would cut nothing
-  // more, as no field holds more than 80.
-  StringToCounted(target_.Text(targetOffset, capacity), text, static_cast<uint8_t>(capacity));
 }
 
 void ChartConversion::ConvertTexts() {
@@ -178,11 +92,11 @@ void ChartConversion::ConvertCuspsAndPoints() {
   for (size_t k = 1; k <= af::kCuspSlots; ++k) {
     EncodeFrom(SlotOffset(af::kCusps, k), CuspOffset(k));
   }
-  // House system 4 derives cusp 4 as the point opposite the midheaven.
-  if (chart_.houseSystem() == 4) {
+  if (chart_.houseSystem() == house_system::kCusp4OppositeMidheaven) {
     Enter(ConversionStep::kOppositeMidheaven);
-    At(SlotOffset(af::kCusps, 4), PointLongitudeOffset(18));
-    const double opposite = static_cast<double>(Load(PointLongitudeOffset(18)) + 180.0L);
+    const size_t midheaven = PointLongitudeOffset(chart_point::kMidheaven);
+    At(SlotOffset(af::kCusps, 4), midheaven);
+    const double opposite = static_cast<double>(Load(midheaven) + 180.0L);
     Encode(SlotOffset(af::kCusps, 4), NormalizeDegrees(opposite));
   }
   Enter(ConversionStep::kLongitudes);
@@ -196,26 +110,29 @@ void ChartConversion::ConvertCuspsAndPoints() {
   }
 }
 
-void ChartConversion::ConvertByChartType() {
-  auto extra = [](size_t k) { return SlotOffset(af::kExtraPoints, k); };
-  if (chart_.chartType() == 12) {
-    EncodeFrom(extra(1), PointValueBOffset(16));
-    EncodeSum(extra(2), PointValueBOffset(12), kExtraPointOffset);
-    EncodeSum(extra(3), PointValueBOffset(13), kExtraPointOffset);
-    At(extra(4), kNoChartField);
-    Set(extra(4), kReal6Zero);  // nothing of an earlier chart may leak in here
-    EncodeFrom(extra(5), PointLongitudeOffset(15));
-    EncodeSum(extra(6), PointValueBOffset(15), kExtraPointOffset);
+void ChartConversion::ConvertSlots(std::span<const SlotSource> slots) {
+  for (const SlotSource& slot : slots) {
+    if (slot.chartOffset == kNoChartField) {
+      At(slot.autoOffset, kNoChartField);
+      Set(slot.autoOffset, kReal6Zero);
+    } else if (slot.shifted) {
+      EncodeSum(slot.autoOffset, slot.chartOffset, kExtraPointShift);
+    } else {
+      EncodeFrom(slot.autoOffset, slot.chartOffset);
+    }
+  }
+}
+
+void ChartConversion::ConvertVariantFlag() {
+  if (chart_.chartType() != chart_type::kVariantFlagged ||
+      (chart_.chartVariant() & 0xFF) != chart_type::kFlaggedVariant) {
     return;
   }
-  EncodeFrom(SlotOffset(af::kValuesB, 11), PointValueBOffset(12));
-  EncodeFrom(SlotOffset(af::kValuesB, 1), PointValueBOffset(13));
-  EncodeFrom(extra(1), cf::kAuxReal5);
-  EncodeSum(extra(2), PointLongitudeOffset(21), kExtraPointOffset);
-  EncodeSum(extra(3), PointLongitudeOffset(22), kExtraPointOffset);
-  EncodeSum(extra(4), PointLongitudeOffset(16), kExtraPointOffset);
-  EncodeFrom(extra(5), cf::kAuxReal6);
-  EncodeSum(extra(6), PointLongitudeOffset(17), kExtraPointOffset);
+  Enter(ConversionStep::kVariantFlag);
+  At(af::kChartVariant, cf::kChartVariant);
+  int16_t variant = target_.Int16(af::kChartVariant);
+  SetFlagBit(variant, chart_type::kVariantFlagBit, true);
+  target_.SetInt16(af::kChartVariant, variant);
 }
 
 // Slot 1 of valuesC: 8888 unless flag1, plus 1000.1 unless flag2, plus

@@ -2,24 +2,21 @@
 
 #include <algorithm>
 
+#include "records/chart_codes.h"
+
 namespace chart2auto {
-namespace {
-
-constexpr size_t kClearedPoints = 13;
-
-}  // namespace
 
 void PrepareChart(ChartRecord& chart) {
-  if (chart.chartType() == 11) {
+  if (chart.chartType() == chart_type::kValuesCleared) {
     auto clear = [&](size_t offset) {
-      std::fill_n(chart.bytes.begin() + offset, kClearedPoints * 8, 0);
+      std::fill_n(chart.bytes.begin() + offset, chart_type::kClearedPoints * 8, 0);
     };
     clear(PointValueBOffset(1));
     clear(PointValueCOffset(1));
   }
-  const int32_t houseSystem = chart.houseSystem();
-  if (houseSystem != 4 && houseSystem != 10 && houseSystem != 13) {
-    chart.SetDoubleBits(PointLongitudeOffset(17), chart.DoubleBits(CuspOffset(1)));
+  if (house_system::Cusp1IsAscendant(chart.houseSystem())) {
+    chart.SetDoubleBits(PointLongitudeOffset(chart_point::kAscendant),
+                        chart.DoubleBits(CuspOffset(1)));
   }
 }
 

@@ -7,9 +7,10 @@
 
 namespace chart2auto {
 
-// For chartType 11, zeroes points 1..13 of pointValueB and pointValueC.
-// Unless houseSystem is 4, 10 or 13, copies cusp 1 into point 17 of
-// pointLongitude: the ascendant, bit for bit. Never fails.
+// For chartType kValuesCleared, zeroes the first kClearedPoints points of
+// pointValueB and pointValueC. Where cusp 1 is the ascendant (every
+// houseSystem but 4, 10 and 13: Cusp1IsAscendant), copies it into the
+// ascendant point of pointLongitude, bit for bit. Never fails.
 void PrepareChart(ChartRecord& chart);
 
 }  // namespace chart2auto

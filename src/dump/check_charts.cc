@@ -62,48 +62,6 @@ std::optional<RunStop> RunInMemory(ByteSpan file, size_t wholeRecords) {
   return std::nullopt;
 }
 
-const char* StepName(ConversionStep step) {
-  switch (step) {
-    case ConversionStep::kAuxReals:
-      return "auxReal2, auxReal3 and auxReal4";
-    case ConversionStep::kCodes:
-      return "houseSystem, chartType and chartVariant to 16 bits";
-    case ConversionStep::kJulianDay:
-      return "julianDay";
-    case ConversionStep::kName:
-      return "name";
-    case ConversionStep::kDateText:
-      return "date text";
-    case ConversionStep::kPlainTexts:
-      return "time, zone, longitude and latitude";
-    case ConversionStep::kPlaceText:
-      return "place";
-    case ConversionStep::kNoteText:
-      return "note";
-    case ConversionStep::kCusps:
-      return "cusps 1 to 6";
-    case ConversionStep::kOppositeMidheaven:
-      return "cusp 4 opposite the midheaven (houseSystem 4)";
-    case ConversionStep::kLongitudes:
-      return "longitudes of points 1 to 13";
-    case ConversionStep::kPointValues:
-      return "valuesB and valuesC of points 1 to 11";
-    case ConversionStep::kChartTypeSlots:
-      return "extra points chosen by chartType";
-    case ConversionStep::kLateValuesC:
-      return "valuesC 11 and 2 from points 12 and 13";
-    case ConversionStep::kOptionCode:
-      return "option code from flag1 to flag3";
-    case ConversionStep::kVariantFlag:
-      return "chartVariant bit 9 (chartType 15)";
-    case ConversionStep::kAuxReal1:
-      return "auxReal1";
-    case ConversionStep::kMarkerCode:
-      return "marker code from flag4, flag5 and auxInteger";
-  }
-  return "?";
-}
-
 std::string FieldLine(const ConversionPosition& position) {
   std::string line = FieldNameAt(AutoFields(), position.autoOffset);
   if (position.chartOffset == kNoChartField) return line;

@@ -17,6 +17,12 @@ namespace {
 namespace cf = chart_field;
 namespace af = auto_field;
 
+constexpr int32_t kFromValues = chart_type::kExtraPointsFromValues;
+constexpr int32_t kVariantFlagged = chart_type::kVariantFlagged;
+constexpr int32_t kCusp4OppositeMidheaven = house_system::kCusp4OppositeMidheaven;
+constexpr size_t kAscendant = chart_point::kAscendant;
+constexpr size_t kMidheaven = chart_point::kMidheaven;
+
 constexpr uint64_t kSignallingNan = 0x7FF0000000000001;
 constexpr uint64_t kQuietNan = 0x7FF8000000000000;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -77,11 +83,11 @@ std::string HexOf(const std::string& text) {
 }
 
 TEST_F(ConvertChartTest, SlotSourcesForEveryChartType) {
-  for (int32_t chartType : {12, 0, 11, 13, 15, -12, 12 + 256}) {
+  for (int32_t chartType : {kFromValues, 0, 11, 13, 15, -kFromValues, kFromValues + 256}) {
     SCOPED_TRACE("chartType " + std::to_string(chartType));
     target.bytes.fill(0x77);
     Convert(FullChart(chartType));
-    const bool type12 = chartType == 12;
+    const bool type12 = chartType == kFromValues;
 
     for (size_t k = 1; k <= 6; ++k) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25L) << k;
     for (size_t k = 1; k <= 13; ++k) EXPECT_EQ(Value(SlotOffset(af::kLongitudes, k)), 100.5L + k);
@@ -104,7 +110,7 @@ TEST_F(ConvertChartTest, SlotSourcesForEveryChartType) {
       EXPECT_EQ(Value(Extra(3)), 100.5L + 22 + 400);
       EXPECT_EQ(Value(Extra(4)), 100.5L + 16 + 400);
       EXPECT_EQ(Value(Extra(5)), 1000.5L + 6);
-      EXPECT_EQ(Value(Extra(6)), 100.5L + 17 + 400);
+      EXPECT_EQ(Value(Extra(6)), 100.5L + kAscendant + 400);
     }
     EXPECT_EQ(Value(af::kJulianDay), 2451545.5L);
     EXPECT_EQ(Value(af::kAuxReal1), 1001.5L);
@@ -118,7 +124,7 @@ TEST_F(ConvertChartTest, SlotSourcesForEveryChartType) {
 TEST_F(ConvertChartTest, ChartType12LeavesNothingOfAnEarlierChartInExtraPoint4) {
   Convert(FullChart(0).PointLongitude(16, 100.0));
   EXPECT_EQ(Value(Extra(4)), 500.0L);
-  Convert(FullChart(12));
+  Convert(FullChart(kFromValues));
   EXPECT_EQ(RealHex(Extra(4)), kZeroReal6);
 }
 
@@ -128,7 +134,7 @@ TEST_F(ConvertChartTest, SumsWith400AreRoundedOnlyWhenStored) {
   const double kAddend = 0x1p-32 - 0x1p-50;
   Convert(FullChart(0).PointLongitude(21, kAddend));
   EXPECT_EQ(RealHex(Extra(2)), "89 00 00 00 00 48");
-  Convert(FullChart(12).PointValueB(12, kAddend));
+  Convert(FullChart(kFromValues).PointValueB(12, kAddend));
   EXPECT_EQ(RealHex(Extra(2)), "89 00 00 00 00 48");
 }
 
@@ -143,7 +149,7 @@ TEST_F(ConvertChartTest, HouseSystem4DerivesCusp4FromPoint18) {
       {13, 200.0, 4.25L}, {-4, 200.0, 4.25L},
   };
   for (const auto& c : kCases) {
-    Convert(FullChart(0, c.houseSystem).PointLongitude(18, c.point18));
+    Convert(FullChart(0, c.houseSystem).Midheaven(c.point18));
     EXPECT_EQ(Value(SlotOffset(af::kCusps, 4)), c.slot4)
         << "houseSystem " << c.houseSystem << ", point 18 " << c.point18;
     for (size_t k : {1, 2, 3, 5, 6}) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25L);
@@ -152,10 +158,11 @@ TEST_F(ConvertChartTest, HouseSystem4DerivesCusp4FromPoint18) {
 
 TEST_F(ConvertChartTest, Point18IsReadOnlyForHouseSystem4) {
   for (uint64_t bits : {kSignallingNan, kQuietNan, std::bit_cast<uint64_t>(kInfinity)}) {
-    EXPECT_THROW(Convert(FullChart(0, 4).DoubleBits(PointLongitudeOffset(18), bits)), EInvalidOp)
+    const size_t midheaven = PointLongitudeOffset(kMidheaven);
+    EXPECT_THROW(Convert(FullChart(0, kCusp4OppositeMidheaven).DoubleBits(midheaven, bits)),
+                 EInvalidOp)
         << std::hex << bits;
-    EXPECT_NO_THROW(Convert(FullChart(0, 1).DoubleBits(PointLongitudeOffset(18), bits)))
-        << std::hex << bits;
+    EXPECT_NO_THROW(Convert(FullChart(0, 1).DoubleBits(midheaven, bits))) << std::hex << bits;
   }
 }
 
@@ -239,7 +246,7 @@ TEST_F(ConvertChartTest, MarkerCodeFromFlags4And5AndAuxInteger) {
 TEST_F(ConvertChartTest, AnyNonZeroFlagByteIsOn) {
   std::vector<AutoRecord> records;
   for (uint8_t on : {0x01, 0xFF, 0x80}) {
-    ChartBuilder chart = FullChart(15).ChartVariant(1).AuxInteger(37);
+    ChartBuilder chart = FullChart(kVariantFlagged).ChartVariant(1).AuxInteger(37);
     for (int n = 1; n <= 5; ++n) chart.Flag(n, on);
     target = AutoRecord();
     Convert(chart);
@@ -384,8 +391,8 @@ TEST_F(ConvertChartTest, HouseSystemThenChartTypeThenChartVariantAreChecked) {
 
 TEST_F(ConvertChartTest, UnusedBytesDoNotChangeTheRecord) {
   // Sources that only some charts read are unused in the others.
-  for (int32_t chartType : {0, 12}) {
-    for (int32_t houseSystem : {0, 4}) {
+  for (int32_t chartType : {0, kFromValues}) {
+    for (int32_t houseSystem : {0, kCusp4OppositeMidheaven}) {
       SCOPED_TRACE("chartType " + std::to_string(chartType) + ", houseSystem " +
                    std::to_string(houseSystem));
       const ChartBuilder plain = FullChart(chartType, houseSystem);
@@ -401,9 +408,9 @@ TEST_F(ConvertChartTest, UnusedBytesDoNotChangeTheRecord) {
       for (size_t n = 7; n <= 12; ++n) noisy.DoubleBits(CuspOffset(n), kSignallingNan);
       std::vector<size_t> longitudes = {14, 19, 20, 23, 24, 25, 26, 27, 28, 29, 30};
       std::vector<size_t> valuesB = {14, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
-      if (houseSystem != 4) longitudes.push_back(18);
-      if (chartType == 12) {
-        longitudes.insert(longitudes.end(), {16, 17, 21, 22});
+      if (houseSystem != kCusp4OppositeMidheaven) longitudes.push_back(kMidheaven);
+      if (chartType == kFromValues) {
+        longitudes.insert(longitudes.end(), {16, kAscendant, 21, 22});
         noisy.DoubleBits(cf::kAuxReal5, kSignallingNan).DoubleBits(cf::kAuxReal6, kSignallingNan);
       } else {
         longitudes.push_back(15);

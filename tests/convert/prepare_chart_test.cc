@@ -8,6 +8,9 @@
 namespace chart2auto {
 namespace {
 
+constexpr int32_t kValuesCleared = chart_type::kValuesCleared;
+constexpr int32_t kCusp4OppositeMidheaven = house_system::kCusp4OppositeMidheaven;
+
 constexpr uint64_t kSignallingNan = 0x7FF0000000000001;
 constexpr uint64_t kQuietNan = 0xFFF8000000000123;
 
@@ -30,28 +33,32 @@ ChartRecord Prepared(ChartRecord chart) {
 }
 
 TEST(PrepareChartTest, ChartType11ZeroesPoints1To13OfValuesBAndC) {
-  // House system 4 keeps point 17 out of the picture.
-  ChartBuilder expected = FilledChart(11, 4);
+  // A house system apart from the ascendant keeps point 17 out of the picture.
+  ChartBuilder expected = FilledChart(kValuesCleared, kCusp4OppositeMidheaven);
   for (size_t n = 1; n <= 13; ++n) expected.DoubleBits(PointValueBOffset(n), 0);
   for (size_t n = 1; n <= 13; ++n) expected.DoubleBits(PointValueCOffset(n), 0);
-  EXPECT_TRUE(SameBytes(Prepared(FilledChart(11, 4).Build()).bytes, expected.Build().bytes));
+  EXPECT_TRUE(
+      SameBytes(Prepared(FilledChart(kValuesCleared, kCusp4OppositeMidheaven).Build()).bytes,
+                expected.Build().bytes));
 }
 
 TEST(PrepareChartTest, OtherChartTypesZeroNothing) {
-  for (int32_t chartType : {0, 10, 12, -11, 11 + 65536, 11 - 65536}) {
-    const ChartRecord chart = FilledChart(chartType, 4).Build();
+  for (int32_t chartType :
+       {0, 10, 12, -kValuesCleared, kValuesCleared + 65536, kValuesCleared - 65536}) {
+    const ChartRecord chart = FilledChart(chartType, kCusp4OppositeMidheaven).Build();
     EXPECT_TRUE(SameBytes(Prepared(chart).bytes, chart.bytes)) << "chartType " << chartType;
   }
 }
 
 TEST(PrepareChartTest, Point17BecomesCusp1UnlessHouseSystemIs4Or10Or13) {
+  // The systems apart are spelled out: this pins house_system::Cusp1IsAscendant.
   for (uint64_t cusp1 : {uint64_t{0x4060A80000000000}, kSignallingNan, kQuietNan}) {
     for (int32_t houseSystem : {0, 1, 12, 14, -1, -4, 4 + 65536, 4, 10, 13}) {
       const ChartRecord chart =
           FilledChart(0, houseSystem).DoubleBits(CuspOffset(1), cusp1).Build();
       const bool copies = houseSystem != 4 && houseSystem != 10 && houseSystem != 13;
       ChartBuilder expected = FilledChart(0, houseSystem).DoubleBits(CuspOffset(1), cusp1);
-      if (copies) expected.DoubleBits(PointLongitudeOffset(17), cusp1);
+      if (copies) expected.DoubleBits(PointLongitudeOffset(chart_point::kAscendant), cusp1);
       EXPECT_TRUE(SameBytes(Prepared(chart).bytes, expected.Build().bytes))
           << "houseSystem " << houseSystem << ", cusp 1 " << std::hex << cusp1;
     }

@@ -16,6 +16,7 @@
 #include "records/auto_record.h"
 #include "records/real6.h"
 #include "support/chart_builder.h"
+#include "support/hex.h"
 #include "support/sample_files.h"
 #include "support/temp_dir.h"
 
@@ -30,27 +31,17 @@ struct Outcome {
   std::vector<uint8_t> autoDat;
 };
 
-// "Exception CLASS in module M at A.\nMESSAGE\r\n" as "CLASS: MESSAGE": the
-// module and the address differ from build to build.
-std::string ClassAndMessage(const std::string& report) {
+// "Exception CLASS in module MODULE at ADDRESS.\nMESSAGE\r\n" as
+// "CLASS: MESSAGE\r\n" when MODULE is the build's own; the address differs
+// from build to build. Anything else stays as it is.
+std::string ClassAndMessage(const std::string& report, const std::string& module) {
   const std::string head = "Exception ";
-  const size_t classEnd = report.find(" in module ");
+  const size_t classEnd = report.find(" in module " + module + " at ");
   const size_t lineEnd = report.find('\n');
   if (report.rfind(head, 0) != 0 || classEnd == std::string::npos || lineEnd < classEnd) {
     return report;
   }
   return report.substr(head.size(), classEnd - head.size()) + ": " + report.substr(lineEnd + 1);
-}
-
-// Where two AUTO.DAT images differ first, for the failure message.
-std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
-  const auto [at, _] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-  const size_t i = static_cast<size_t>(at - a.begin());
-  if (i < std::min(a.size(), b.size())) {
-    return "record " + std::to_string(i / kAutoSize) + ", byte " + std::to_string(i % kAutoSize) +
-           ": " + std::to_string(a[i]) + " against " + std::to_string(b[i]);
-  }
-  return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
 }
 
 class CrossCheckTest : public testing::Test {
@@ -69,26 +60,25 @@ class CrossCheckTest : public testing::Test {
       const ProcessResult run = build.run(options);
       EXPECT_EQ(run.err, "") << build.name;
       outcomes.push_back(
-          {run.exitCode, ClassAndMessage(run.out), ReadFileBytes(work / "AUTO.DAT")});
+          {run.exitCode, ClassAndMessage(run.out, build.module), ReadFileBytes(work / "AUTO.DAT")});
     }
     for (size_t i = 1; i < builds.size(); ++i) {
       const std::string against = builds[i].name + " build against " + builds[0].name + " build";
       EXPECT_EQ(outcomes[i].exitCode, outcomes[0].exitCode) << against;
       EXPECT_EQ(outcomes[i].failure, outcomes[0].failure) << against;
-      EXPECT_TRUE(outcomes[i].autoDat == outcomes[0].autoDat)
-          << against << ": " << FirstDifference(outcomes[i].autoDat, outcomes[0].autoDat);
+      EXPECT_TRUE(SameBytes(outcomes[i].autoDat, outcomes[0].autoDat, kAutoSize)) << against;
     }
     return outcomes[0];
   }
 
-  const std::vector<ConverterBuild> builds = ConverterBuilds();
+  const std::vector<ConverterBuild> builds = BuildsToCrossCheck();
   TempDir dir;
 };
 
 TEST_F(CrossCheckTest, SampleGivesTheSameAutoDat) {
   const Outcome outcome = ExpectTheSameFromEach(kSample);
   EXPECT_EQ(outcome.exitCode, 0);
-  EXPECT_EQ(outcome.autoDat.size(), 31 * kAutoSize);
+  EXPECT_EQ(outcome.autoDat.size(), kRunCharts * kAutoSize);
 }
 
 // Charts 1 to 3 carry every byte from 1 to 255 in their name, place and note
@@ -111,7 +101,8 @@ std::vector<ChartRecord> PlatformSensitiveCharts() {
                               179.9, -3e-14 - 180, 1e15 + 0.5};
   for (int k = 4; k <= 31; ++k) {
     ChartBuilder chart;
-    chart.HouseSystem(4).PointLongitude(18, kPoints18[k % std::size(kPoints18)]);
+    chart.HouseSystem(house_system::kCusp4OppositeMidheaven)
+        .Midheaven(kPoints18[k % std::size(kPoints18)]);
     for (int flag = 1; flag <= 5; ++flag) chart.Flag(flag, (k >> (flag - 1)) & 1);
     chart.AuxInteger(k * 7919 - 100000);
     charts.push_back(chart.Build());
@@ -123,7 +114,7 @@ TEST_F(CrossCheckTest, PlatformSensitiveChartsGiveTheSameAutoDat) {
   WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), PlatformSensitiveCharts()));
   const Outcome outcome = ExpectTheSameFromEach(dir / "charts.dat");
   EXPECT_EQ(outcome.exitCode, 0);
-  ASSERT_EQ(outcome.autoDat.size(), 31 * kAutoSize);
+  ASSERT_EQ(outcome.autoDat.size(), kRunCharts * kAutoSize);
 
   // Chart 6 holds point 18 at 1e20: its cusp 4 is 280 only in extended precision.
   Real6 cusp280;
@@ -139,7 +130,10 @@ TEST_F(CrossCheckTest, FailedRunsEndTheSameWay) {
   } kCases[] = {
       {ChartBuilder().ChartType(40000).Build(), "ERangeError: Range check error.\r\n"},
       {ChartBuilder().Cusp(1, 1e300).Build(), "EOverflow: Floating point overflow.\r\n"},
-      {ChartBuilder().HouseSystem(4).PointLongitude(18, std::nan("")).Build(),
+      {ChartBuilder()
+           .HouseSystem(house_system::kCusp4OppositeMidheaven)
+           .Midheaven(std::nan(""))
+           .Build(),
        "EInvalidOp: Invalid floating point operation.\r\n"},
   };
   const ChartRecord converts = ChartBuilder().Name("Converts").Cusp(1, 123.25).Build();

@@ -3,40 +3,24 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
+#include <vector>
 
 #include "records/chart_record.h"
+#include "support/converter_fixture.h"
 #include "support/hex.h"
-#include "support/process.h"
-#include "support/report_check.h"
-#include "support/sample_files.h"
-#include "support/temp_dir.h"
 
 namespace chart2auto {
 namespace {
 
-namespace fs = std::filesystem;
+using SampleTest = ConverterTest;
 
-const fs::path kSource(CHART2AUTO_SOURCE_DIR);
-
-ProcessResult ConvertIn(const TempDir& dir, const fs::path& chartFile) {
-  ProcessOptions options;
-  options.args = {chartFile.string()};
-  options.workDir = dir.path();
-  return RunConverter(options);
+TEST_F(SampleTest, ConvertsToTheGoldenAutoDat) {
+  ExpectSilent(Convert({kSample.string()}), 0);
+  EXPECT_TRUE(SameBytes(AutoDat(), ReadFileBytes(kSampleAutoDat), kAutoSize));
 }
 
-TEST(SampleTest, ConvertsToTheGoldenAutoDat) {
-  TempDir dir;
-  const ProcessResult result = ConvertIn(dir, kSample);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.out, "");
-  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"),
-                        ReadFileBytes(kSource / "tests/data/sample-auto.dat"), kAutoSize));
-}
-
-TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
-  TempDir dir;
+TEST_F(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
   std::vector<uint8_t> charts = ReadFileBytes(kSample);
   ChartRecord chart5;
   const size_t at = 5 * kChartRecordSize;
@@ -45,12 +29,10 @@ TEST(SampleTest, OutOfRangeChartTypeInChart5KeepsTheFourBefore) {
   std::copy(chart5.bytes.begin(), chart5.bytes.end(), charts.begin() + at);
   WriteFileBytes(dir / "charts.dat", charts);
 
-  const ProcessResult result = ConvertIn(dir, dir / "charts.dat");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsReport(result.out, "ERangeError", "Range check error."));
-  std::vector<uint8_t> golden = ReadFileBytes(kSource / "tests/data/sample-auto.dat");
+  ExpectReport(Convert({"charts.dat"}), "ERangeError", "Range check error.");
+  std::vector<uint8_t> golden = ReadFileBytes(kSampleAutoDat);
   golden.resize(4 * kAutoSize);
-  EXPECT_TRUE(SameBytes(ReadFileBytes(dir / "AUTO.DAT"), golden, kAutoSize));
+  EXPECT_TRUE(SameBytes(AutoDat(), golden, kAutoSize));
 }
 
 }  // namespace

@@ -12,14 +12,13 @@
 #include "autodump_runner.h"
 #include "support/chart_builder.h"
 #include "support/report_check.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr size_t kAutoSize = 484;
 
 // A header record and 31 charts that convert, with one chart changed, then
 // cut to `size` bytes or padded with 0xA5 bytes when size is given.
@@ -144,7 +143,7 @@ TEST(AutodumpCheckTest, ForeseesTheConvertersOwnRun) {
     EXPECT_EQ(run.exitCode, c.exitCode) << c.what;
     if (c.exitCode == 0) {
       EXPECT_EQ(run.out, "") << c.what;
-      EXPECT_EQ(fs::file_size(dir / "AUTO.DAT"), 31 * kAutoSize) << c.what;
+      EXPECT_EQ(fs::file_size(dir / "AUTO.DAT"), kRunCharts * kAutoSize) << c.what;
       continue;
     }
     EXPECT_TRUE(IsReport(run.out, foreseen.className, foreseen.message)) << c.what;

@@ -9,6 +9,7 @@
 
 #include "autodump_runner.h"
 #include "support/chart_builder.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
@@ -92,7 +93,7 @@ TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
 }
 
 TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
-  std::vector<uint8_t> autoDat(2 * 484 + 32, 0);
+  std::vector<uint8_t> autoDat(2 * kAutoSize + 32, 0);
   WriteFileBytes(dir / "AUTO.DAT", autoDat);
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"AUTO.DAT"}, std::vector<std::string>{"--json", "AUTO.DAT"}}) {

@@ -11,14 +11,13 @@
 #include <string>
 
 #include "autodump_runner.h"
+#include "support/sample_files.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSample = fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat";
 
 std::string Golden(const std::string& name) {
   std::ifstream in(fs::path(AUTODUMP_GOLDEN_DIR) / name, std::ios::binary);

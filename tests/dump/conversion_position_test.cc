@@ -5,15 +5,14 @@
 
 #include <bit>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <limits>
 
+#include "base/failure.h"
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "base/failure.h"
 #include "support/chart_builder.h"
-#include "support/temp_dir.h"
+#include "support/sample_files.h"
 
 namespace chart2auto {
 namespace {
@@ -25,8 +24,7 @@ constexpr uint64_t kSignallingNan = 0x7FF0000000000001;
 constexpr double kTooLarge = 1e39;  // beyond the six-byte real's 1.7e38
 
 TEST(ConversionPositionTest, RecordIsTheSameWithOrWithoutIt) {
-  const std::vector<uint8_t> sample =
-      ReadFileBytes(std::filesystem::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat");
+  const std::vector<uint8_t> sample = ReadFileBytes(kSample);
   AutoRecord plain;
   AutoRecord observed;
   ConversionPosition position;
@@ -64,16 +62,21 @@ TEST(ConversionPositionTest, NamesTheFieldThatFailed) {
        SlotOffset(af::kCusps, 6), CuspOffset(6)},
       {"midheaven not a number",
        [](ChartBuilder& c) {
-         c.HouseSystem(4).PointLongitude(18, std::numeric_limits<double>::quiet_NaN());
+         c.HouseSystem(house_system::kCusp4OppositeMidheaven)
+             .Midheaven(std::numeric_limits<double>::quiet_NaN());
        },
-       Step::kOppositeMidheaven, SlotOffset(af::kCusps, 4), PointLongitudeOffset(18)},
+       Step::kOppositeMidheaven, SlotOffset(af::kCusps, 4),
+       PointLongitudeOffset(chart_point::kMidheaven)},
       {"signalling NaN in valueC 7",
        [](ChartBuilder& c) { c.DoubleBits(PointValueCOffset(7), kSignallingNan); },
        Step::kPointValues, SlotOffset(af::kValuesC, 7), PointValueCOffset(7)},
       {"point 22 too large", [](ChartBuilder& c) { c.PointLongitude(22, kTooLarge); },
        Step::kChartTypeSlots, SlotOffset(af::kExtraPoints, 3), PointLongitudeOffset(22)},
-      {"chart type 12, valueB 13 signalling",
-       [](ChartBuilder& c) { c.ChartType(12).DoubleBits(PointValueBOffset(13), kSignallingNan); },
+      {"extra points from values, valueB 13 signalling",
+       [](ChartBuilder& c) {
+         c.ChartType(chart_type::kExtraPointsFromValues)
+             .DoubleBits(PointValueBOffset(13), kSignallingNan);
+       },
        Step::kChartTypeSlots, SlotOffset(af::kExtraPoints, 3), PointValueBOffset(13)},
       {"valueC 12 too large", [](ChartBuilder& c) { c.PointValueC(12, kTooLarge); },
        Step::kLateValuesC, SlotOffset(af::kValuesC, 11), PointValueCOffset(12)},

@@ -13,10 +13,7 @@
 #include <vector>
 
 #include "records/chart_record.h"
-#include "support/process.h"
-#include "support/report_check.h"
-#include "support/sample_files.h"
-#include "support/temp_dir.h"
+#include "support/converter_fixture.h"
 
 namespace chart2auto {
 namespace {
@@ -24,41 +21,24 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-class FaultTest : public testing::Test {
+class FaultTest : public ConverterTest {
  protected:
   // AUTO.DAT of a complete run on the sample, made once.
   static void SetUpTestSuite() {
-    TempDir other;
-    ProcessOptions options;
-    options.args = {kSample.string()};
-    options.workDir = other.path();
-    ASSERT_EQ(RunConverter(options).exitCode, 0);
-    completeAutoDat = new Bytes(ReadFileBytes(other / "AUTO.DAT"));
-    ASSERT_EQ(completeAutoDat->size(), 31 * kAutoSize);
+    completeAutoDat = new Bytes(SampleAutoDatOf(RunConverter));
+    ASSERT_EQ(completeAutoDat->size(), kRunCharts * kAutoSize);
   }
   static void TearDownTestSuite() { delete completeAutoDat; }
 
-  ProcessResult Convert(ProcessOptions options) {
-    options.workDir = dir.path();
-    return RunConverter(options);
+  ProcessResult ConvertSample(const ProcessOptions& options = ProcessOptions()) {
+    return Convert({kSample.string()}, options);
   }
-  ProcessResult ConvertSample(ProcessOptions options = ProcessOptions()) {
-    options.args = {kSample.string()};
-    return Convert(options);
-  }
-  Bytes AutoDat() const { return ReadFileBytes(dir / "AUTO.DAT"); }
   // The first `size` bytes of the complete run's AUTO.DAT.
   static Bytes CompleteUpTo(size_t size) {
     return Bytes(completeAutoDat->begin(), completeAutoDat->begin() + static_cast<long>(size));
   }
-  // The sample's first `size` bytes, as charts.dat in the test's folder.
-  std::string SampleCutTo(size_t size) {
-    WriteSampleResized(dir / "charts.dat", size);
-    return "charts.dat";
-  }
 
   static Bytes* completeAutoDat;
-  TempDir dir;
 };
 
 Bytes* FaultTest::completeAutoDat = nullptr;
@@ -79,14 +59,11 @@ TEST_F(FaultTest, DiskFillingUpKeepsWhatWasWritten) {
     ProcessOptions options;
     options.fileSizeLimit = c.limit;
     const ProcessResult result = ConvertSample(options);
-    EXPECT_EQ(result.signal, 0);
-    EXPECT_EQ(result.err, "");
     if (*c.report == 0) {
-      EXPECT_EQ(result.exitCode, 0);
-      EXPECT_EQ(result.out, "");
+      ExpectSilent(result, 0);
     } else {
-      EXPECT_EQ(result.exitCode, 1);
-      EXPECT_TRUE(IsReport(result.out, "EInOutError", c.report));
+      EXPECT_EQ(result.signal, 0);
+      ExpectReport(result, "EInOutError", c.report);
     }
     EXPECT_EQ(AutoDat(), CompleteUpTo(static_cast<size_t>(c.limit)));
   }
@@ -96,9 +73,7 @@ TEST_F(FaultTest, ClosedStandardInputIsAChartFileThatCannotBeOpened) {
   WriteFileBytes(dir / "AUTO.DAT", *completeAutoDat);
   ProcessOptions options;
   options.input = ProcessOptions::Input::kClosed;
-  const ProcessResult result = Convert(options);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, "");
+  ExpectSilent(Convert({}, options), 1);
   EXPECT_EQ(AutoDat(), *completeAutoDat);
 }
 
@@ -106,9 +81,7 @@ TEST_F(FaultTest, ClosedStandardHandlesDoNotDisturbANamedChartFile) {
   ProcessOptions options;
   options.input = ProcessOptions::Input::kClosed;
   options.output = ProcessOptions::Output::kClosed;
-  const ProcessResult result = ConvertSample(options);
-  EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.err, "");
+  ExpectSilent(ConvertSample(options), 0);
   EXPECT_EQ(AutoDat(), *completeAutoDat);
 }
 
@@ -120,9 +93,7 @@ TEST_F(FaultTest, ProducerThatStopsMidRecordKeepsTheRecordsBeforeIt) {
   options.inputChunks = {std::string(sample.begin(), sample.begin() + 6 * kChartSize),
                          std::string(sample.begin() + 6 * kChartSize,
                                      sample.begin() + 6 * kChartSize + kChartSize / 2)};
-  const ProcessResult result = Convert(options);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file."));
+  ExpectReport(Convert({}, options), "EInOutError", "Read beyond end of file.");
   EXPECT_EQ(AutoDat(), CompleteUpTo(5 * kAutoSize));
 }
 
@@ -140,9 +111,8 @@ TEST_F(FaultTest, ReportLostToAClosedOrBrokenOutputStillEndsWithCode1) {
       SCOPED_TRACE(c.chartFile +
                    (output == ProcessOptions::Output::kClosed ? " closed" : " broken"));
       ProcessOptions options;
-      options.args = {c.chartFile};
       options.output = output;
-      const ProcessResult result = Convert(options);
+      const ProcessResult result = Convert({c.chartFile}, options);
       EXPECT_EQ(result.exitCode, 1);
       EXPECT_EQ(result.signal, 0);
       EXPECT_EQ(result.err, "");
@@ -152,16 +122,12 @@ TEST_F(FaultTest, ReportLostToAClosedOrBrokenOutputStillEndsWithCode1) {
 }
 
 TEST_F(FaultTest, ChartFileThatShrankSinceTheLastRunKeepsItsRemainingRecords) {
-  SampleCutTo(32 * kChartSize);
-  ProcessOptions options;
-  options.args = {"charts.dat"};
-  ASSERT_EQ(Convert(options).exitCode, 0);
+  const std::string charts = SampleCutTo(32 * kChartSize);
+  ASSERT_EQ(Convert({charts}).exitCode, 0);
   ASSERT_EQ(AutoDat(), *completeAutoDat);
 
-  fs::resize_file(dir / "charts.dat", 12 * kChartSize + kChartSize / 3);
-  const ProcessResult result = Convert(options);
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file."));
+  fs::resize_file(dir / charts, 12 * kChartSize + kChartSize / 3);
+  ExpectReport(Convert({charts}), "EInOutError", "Read beyond end of file.");
   EXPECT_EQ(AutoDat(), CompleteUpTo(11 * kAutoSize));
 }
 
@@ -201,10 +167,7 @@ TEST_F(UnreadableChartFileTest, EndsSilentlyWithCode1AndLeavesAutoDatAlone) {
   ASSERT_EQ(AutoDat(), *completeAutoDat);
 
   fs::permissions(dir / "charts.dat", fs::perms::owner_write);
-  result = ConvertUnprivileged("charts.dat");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_EQ(result.out, "");
-  EXPECT_EQ(result.err, "");
+  ExpectSilent(ConvertUnprivileged("charts.dat"), 1);
   EXPECT_EQ(AutoDat(), *completeAutoDat);
 }
 

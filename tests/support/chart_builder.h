@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "records/chart_codes.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
@@ -45,6 +46,8 @@ class ChartBuilder {
   ChartBuilder& PointLongitude(size_t n, double v) { return Double(PointLongitudeOffset(n), v); }
   ChartBuilder& PointValueB(size_t n, double v) { return Double(PointValueBOffset(n), v); }
   ChartBuilder& PointValueC(size_t n, double v) { return Double(PointValueCOffset(n), v); }
+  ChartBuilder& Ascendant(double v) { return PointLongitude(chart_point::kAscendant, v); }
+  ChartBuilder& Midheaven(double v) { return PointLongitude(chart_point::kMidheaven, v); }
   ChartBuilder& JulianDay(double v) { return Double(chart_field::kJulianDay, v); }
   // REQUIRES: 1 <= n <= 6.
   ChartBuilder& AuxReal(int n, double v) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/converter_fixture.h"
 #include "support/process.h"
 
 namespace chart2auto {
@@ -17,6 +18,12 @@ inline const std::string kWindowsModule = "chart2auto.exe";
 // Runs chart2auto.exe with options.args through tools/wine-run. A run that
 // Wine itself lost ("wine client error", connection reset) is repeated once.
 ProcessResult RunUnderWine(ProcessOptions options);
+
+// The Windows build, for the cases that every build shares.
+inline ConverterBuild WindowsBuild() {
+  // Wine lets root empty a read-only file, where Windows refuses with code 5.
+  return {"Windows", RunUnderWine, kWindowsModule, '\\', true};
+}
 
 }  // namespace chart2auto
 
