@@ -124,6 +124,19 @@ fuzz:
 	@cmake --build $(BUILD_DIR)/fuzz -j 2
 	@$(foreach f,$(FUZZERS),$(call fuzz-one,$(f)) && ) true
 
+# The extended arithmetic against the x87, 10^7 random cases of each
+# operation and of each sum of the conversion (x86-64 only; `make test` runs
+# 10^5). EXTENDED_CASES sets another count.
+EXTENDED_CASES ?= 10000000
+
+.PHONY: test-extended-long
+
+test-extended-long:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@cmake -S . -B $(BUILD_DIR)/extended-long $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake --build $(BUILD_DIR)/extended-long -j 2 --target extended80_long_check
+	@$(BUILD_DIR)/extended-long/tests/extended/extended80_long_check $(EXTENDED_CASES)
+
 # Benchmarks, in Release: the parts and the whole run in-process, then the
 # whole process against its floor program (bench/compare_processes.sh).
 BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \

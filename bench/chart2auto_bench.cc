@@ -63,8 +63,8 @@ void SetAllocsPer(benchmark::State& state, const char* name, uint64_t before) {
 }
 
 void BM_ToReal6(benchmark::State& state) {
-  std::vector<long double> values;
-  for (double v : SampleDoubles()) values.push_back(v);
+  std::vector<Extended80> values;
+  for (double v : SampleDoubles()) values.push_back(Extended80::FromDouble(v));
   Real6 out;
   size_t i = 0;
   for (auto _ : state) {
@@ -77,7 +77,7 @@ BENCHMARK(BM_ToReal6);
 
 void BM_FromReal6(benchmark::State& state) {
   std::vector<Real6> encoded;
-  for (long double v : SampleDoubles()) ToReal6(v, encoded.emplace_back());
+  for (double v : SampleDoubles()) ToReal6(Extended80::FromDouble(v), encoded.emplace_back());
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(FromReal6(encoded[i]));

@@ -13,7 +13,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 #include "base/failure.h"
@@ -48,8 +47,18 @@ std::optional<long double> RoundedValue(long double value) {
   return std::copysign(rounded, value);
 }
 
+// The extended value as a long double: exact where long double has 64
+// significant bits or more.
+long double AsLongDouble(Extended80 x) {
+  if (x.IsNan()) return std::nanl("");
+  const long double sign = x.IsNegative() ? -1.0L : 1.0L;
+  if (x.IsInfinity()) return sign * HUGE_VALL;
+  const int exponent = x.BiasedExponent() == 0 ? 1 : x.BiasedExponent();
+  return sign * std::ldexp(static_cast<long double>(x.Significand()), exponent - 16383 - 63);
+}
+
 // Returns true when ToReal6 wrote dest, false when it raised EOverflow.
-bool Encode(long double value, Real6& dest) {
+bool Encode(Extended80 value, Real6& dest) {
   try {
     ToReal6(value, dest);
     return true;
@@ -65,8 +74,8 @@ void CheckDecodeEncode(const Real6& source) {
 }
 
 void CheckEncode(const std::array<uint8_t, kExtendedBytes>& image, const Real6& earlier) {
-  long double value;
-  std::memcpy(&value, image.data(), kExtendedBytes);
+  const Extended80 value =
+      Extended80::FromImage(DecodeFixed16(&image[8]), DecodeFixed64(image.data()));
   Real6 dest = earlier;
   const bool written = Encode(value, dest);
   if (!written) Require(dest == earlier, "an overflow leaves the destination alone");
@@ -74,9 +83,11 @@ void CheckEncode(const std::array<uint8_t, kExtendedBytes>& image, const Real6& 
   if (written) CheckDecodeEncode(dest);
   if (!IsCanonical(image)) return;
 
-  const std::optional<long double> expected = RoundedValue(value);
+  const std::optional<long double> expected = RoundedValue(AsLongDouble(value));
   Require(written == expected.has_value(), "overflow exactly at 2^127, infinities and NaNs");
-  if (written) Require(FromReal6(dest) == *expected, "rounded to 40 bits, ties away from zero");
+  if (written) {
+    Require(AsLongDouble(FromReal6(dest)) == *expected, "rounded to 40 bits, ties away from zero");
+  }
 }
 
 // The encoder for doubles writes what widening the double first writes.
@@ -90,7 +101,7 @@ void CheckDoubleEncode(const std::array<uint8_t, kExtendedBytes>& image, const R
   } catch (const EOverflow&) {
     directWritten = false;
   }
-  const bool widenedWritten = Encode(static_cast<long double>(value), widened);
+  const bool widenedWritten = Encode(Extended80::FromDouble(value), widened);
   Require(directWritten == widenedWritten, "a double overflows as its widened value does");
   Require(direct == widened, "a double encodes as its widened value");
 }

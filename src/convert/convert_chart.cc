@@ -8,6 +8,7 @@
 #include "convert/normalize_degrees.h"
 #include "convert/slot_sources.h"
 #include "records/chart_codes.h"
+#include "records/extended80.h"
 
 namespace chart2auto {
 namespace {
@@ -19,6 +20,13 @@ namespace af = auto_field;
 constexpr Real6 kReal6Of8888 = {0x8E, 0x00, 0x00, 0x00, 0xE0, 0x0A};
 constexpr Real6 kReal6Near150_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x16};
 constexpr Real6 kReal6Near250_1 = {0x88, 0x9A, 0x99, 0x99, 0x19, 0x7A};
+
+// The addends of the sums as 80-bit images: 180 and 100 exactly, 1000.1 and
+// 0.33333 the nearest values with a 64-bit significand.
+constexpr Extended80 kHalfTurn = Extended80::FromImage(0x4006, 0xB400000000000000);
+constexpr Extended80 kHundred = Extended80::FromImage(0x4005, 0xC800000000000000);
+constexpr Extended80 kNear1000_1 = Extended80::FromImage(0x4008, 0xFA06666666666666);
+constexpr Extended80 kNear0_33333 = Extended80::FromImage(0x3FFD, 0xAAAA3AD18D25EDD0);
 
 // The conversion of one chart, as steps over the chart and the target.
 class ChartConversion : private FieldWriter {
@@ -96,7 +104,7 @@ void ChartConversion::ConvertCuspsAndPoints() {
     Enter(ConversionStep::kOppositeMidheaven);
     const size_t midheaven = PointLongitudeOffset(chart_point::kMidheaven);
     At(SlotOffset(af::kCusps, 4), midheaven);
-    const double opposite = static_cast<double>(Load(midheaven) + 180.0L);
+    const double opposite = (Extended80::FromDouble(Load(midheaven)) + kHalfTurn).ToDouble();
     Encode(SlotOffset(af::kCusps, 4), NormalizeDegrees(opposite));
   }
   Enter(ConversionStep::kLongitudes);
@@ -142,8 +150,8 @@ void ChartConversion::ConvertOptionCode() {
   At(slot, kNoChartField);
   Set(slot, kReal6Zero);
   if (!chart_.Flag(cf::kFlag1)) Set(slot, kReal6Of8888);
-  if (!chart_.Flag(cf::kFlag2)) AddTo(slot, 1000.1L);
-  if (chart_.Flag(cf::kFlag3)) AddTo(slot, 0.33333L);
+  if (!chart_.Flag(cf::kFlag2)) AddTo(slot, kNear1000_1);
+  if (chart_.Flag(cf::kFlag3)) AddTo(slot, kNear0_33333);
 }
 
 // 0 without flag4; otherwise about 150.1 (250.1 with flag5) plus auxInteger / 100.
@@ -154,7 +162,7 @@ void ChartConversion::ConvertMarkerCode() {
     return;
   }
   Set(af::kMarkerCode, chart_.Flag(cf::kFlag5) ? kReal6Near250_1 : kReal6Near150_1);
-  AddTo(af::kMarkerCode, static_cast<long double>(chart_.auxInteger()) / 100.0L);
+  AddTo(af::kMarkerCode, Extended80::FromInt32(chart_.auxInteger()) / kHundred);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "convert/conversion_step.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
+#include "records/extended80.h"
 
 namespace chart2auto {
 
@@ -51,13 +52,12 @@ class FieldWriter {
   }
   // Chart doubles are encoded as they are; sums in extended precision.
   void Encode(size_t targetOffset, double value) { ToReal6(value, target_.Real(targetOffset)); }
-  void Encode(size_t targetOffset, long double value) {
-    ToReal6(value, target_.Real(targetOffset));
-  }
+  void Encode(size_t targetOffset, Extended80 value) { ToReal6(value, target_.Real(targetOffset)); }
   // Load and encode in one go: a value that cannot be encoded is looked at
   // again only then, to fail as loading it (a signalling NaN) or as encoding
-  // it would.
-  void EncodeFrom(size_t targetOffset, size_t chartOffset) {
+  // it would. This and EncodeSum run some fifty times per chart: inlined
+  // whatever the optimizer's size estimates.
+  [[gnu::always_inline]] void EncodeFrom(size_t targetOffset, size_t chartOffset) {
     At(targetOffset, chartOffset);
     const uint64_t bits = chart_.DoubleBits(chartOffset);
     if (!TryToReal6(std::bit_cast<double>(bits), target_.Real(targetOffset))) {
@@ -65,15 +65,16 @@ class FieldWriter {
       RaiseFailure<EOverflow>();
     }
   }
-  void EncodeSum(size_t targetOffset, size_t chartOffset, long double addend) {
+  // The sum is formed in extended precision, then encoded.
+  [[gnu::always_inline]] void EncodeSum(size_t targetOffset, size_t chartOffset, double addend) {
     At(targetOffset, chartOffset);
-    Encode(targetOffset, Load(chartOffset) + addend);
+    ToReal6OfSum(Load(chartOffset), addend, target_.Real(targetOffset));
   }
   void Set(size_t targetOffset, const Real6& pattern) {
     std::memcpy(target_.Real(targetOffset).data(), pattern.data(), kReal6Size);
   }
   // Decodes the slot, adds addend in extended precision and encodes the sum.
-  void AddTo(size_t targetOffset, long double addend) {
+  void AddTo(size_t targetOffset, Extended80 addend) {
     Encode(targetOffset, FromReal6(target_.Real(targetOffset)) + addend);
   }
   void Narrow(size_t targetOffset, size_t chartOffset) {

@@ -22,7 +22,7 @@ struct SlotSource {
   bool shifted;
 };
 
-inline constexpr long double kExtraPointShift = 400.0L;
+inline constexpr double kExtraPointShift = 400;
 
 namespace slot_sources {
 

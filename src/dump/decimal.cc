@@ -4,12 +4,12 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <string_view>
 
-#include "base/failure.h"
+#include "dump/exact_decimal.h"
+#include "records/byte_order.h"
 
 namespace chart2auto {
 namespace {
@@ -19,8 +19,7 @@ constexpr uint64_t kFractionMask = 0x000FFFFFFFFFFFFF;
 constexpr uint64_t kQuietBit = 0x0008000000000000;
 constexpr uint64_t kSignBit = 0x8000000000000000;
 
-// Enough significant digits to name any extended value exactly.
-constexpr int kMaxDigits = 21;
+constexpr uint64_t kReal6IntegerBit = uint64_t{1} << 39;
 constexpr int kLowestFixedExponent = -5;
 constexpr int kHighestFixedExponent = 14;
 
@@ -62,14 +61,43 @@ std::string Layout(std::string_view scientific) {
   return out;
 }
 
-bool EncodesTo(long double value, std::span<const uint8_t, kReal6Size> bytes) {
-  Real6 encoded;
-  try {
-    ToReal6(value, encoded);
-  } catch (const EOverflow&) {
-    return false;
+// The decimals that read as extended values (to nearest, ties to even) and
+// then encode to a six-byte real of fraction word K (integer bit included)
+// and scale 2^p: those from the midpoint below K less half an extended unit,
+// up to but excluding the midpoint above K less half a unit. That extended
+// value and all below the upper midpoint round to K; the midpoints themselves
+// are read as they are and round away from zero.
+struct Real6Interval {
+  ExactDecimal low;
+  ExactDecimal high;
+};
+
+Real6Interval DecimalsEncodingTo(uint64_t k, int p) {
+  // 64 - 40 = 24 more bits in the extended significand: one extended unit
+  // is 2^(p - 24), half of it 2^(p - 25).
+  const Uint128 one = Uint128::FromLow(1);
+  const Uint128 high = (Uint128::FromLow(2 * k + 1) << 24) - one;
+  if (k != kReal6IntegerBit) {
+    return {ExactDecimalOf((Uint128::FromLow(2 * k - 1) << 24) - one, p - 25),
+            ExactDecimalOf(high, p - 25)};
   }
-  return std::equal(encoded.begin(), encoded.end(), bytes.begin());
+  // The value below K lies in the binade beneath, where units are half as large.
+  return {ExactDecimalOf((Uint128::FromLow(4 * k - 1) << 24) - one, p - 26),
+          ExactDecimalOf(high, p - 25)};
+}
+
+// "[-]d.ddde±XX", as printf's %e writes it.
+std::string Scientific(bool negative, const ExactDecimal& number, size_t digits) {
+  std::string mantissa = number.digits;
+  mantissa.resize(digits, '0');
+  std::string out = negative ? "-" : "";
+  out += mantissa[0];
+  if (digits > 1) out += "." + mantissa.substr(1);
+  const int exponent = number.point - 1;
+  out += exponent < 0 ? "e-" : "e+";
+  if (std::abs(exponent) < 10) out += '0';
+  out += std::to_string(std::abs(exponent));
+  return out;
 }
 
 std::string HexBits(uint64_t bits) {
@@ -94,14 +122,18 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
     }
     return text + ")";
   }
-  const long double value = FromReal6(bytes);
-  if (value == 0) return "0";
-  std::array<char, 64> text;
-  for (int digits = 1;; ++digits) {
-    std::snprintf(text.data(), text.size(), "%.*Le", digits - 1, value);
-    // kMaxDigits name the value itself, whose encoding is these bytes.
-    if (digits == kMaxDigits || EncodesTo(std::strtold(text.data(), nullptr), bytes)) {
-      return Layout(text.data());
+  if (bytes[0] == 0) return "0";
+  const uint64_t word = bytes[1] | (uint64_t{DecodeFixed32(bytes.data() + 2)} << 8);
+  const uint64_t k = kReal6IntegerBit | (word & (kReal6IntegerBit - 1));
+  const int p = bytes[0] - 129 - 39;
+  const bool negative = (word & kReal6IntegerBit) != 0;
+  const ExactDecimal value = ExactDecimalOf(Uint128::FromLow(k), p);
+  const Real6Interval interval = DecimalsEncodingTo(k, p);
+  for (size_t digits = 1;; ++digits) {
+    const ExactDecimal rounded = RoundedToDigits(value, digits);
+    if (rounded.digits == value.digits ||
+        (Compare(rounded, interval.low) >= 0 && Compare(rounded, interval.high) < 0)) {
+      return Layout(Scientific(negative, rounded, digits));
     }
   }
 }

@@ -10,10 +10,9 @@
 
 namespace chart2auto {
 
-// Extended precision and rounding to nearest for every long double result,
-// with the FPU's faults masked (the converter checks for them itself); a
-// write to a closed pipe or past a file size limit fails instead of killing
-// the process.
+// Where the platform needs it, a write to a closed pipe or past a file size
+// limit fails instead of killing the process. The FPU is left as it is: the
+// conversion's arithmetic does not depend on its settings.
 void PrepareProcess();
 
 // The whole command line as one zero-terminated text, program name included,

@@ -10,7 +10,6 @@
 
 #include "platform/await_ready_posix.h"
 #include "platform/platform_process.h"
-#include "platform/x87_control.h"
 
 // The first byte of the executable's image, placed by the linker.
 extern "C" char __executable_start;
@@ -18,7 +17,6 @@ extern "C" char __executable_start;
 namespace chart2auto {
 
 void PrepareProcess() {
-  SetX87ControlWord(kExtendedPrecisionMasked);
   signal(SIGPIPE, SIG_IGN);
   signal(SIGXFSZ, SIG_IGN);
 }

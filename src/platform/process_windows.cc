@@ -6,15 +6,11 @@
 #include <cstring>
 
 #include "platform/platform_process.h"
-#include "platform/x87_control.h"
 
 namespace chart2auto {
 
-void PrepareProcess() {
-  // A 64-bit process may start with a 53-bit significand; the conversion's
-  // angle reduction and coded values need all 64 bits.
-  SetX87ControlWord(kExtendedPrecisionMasked);
-}
+// Nothing to prepare: the arithmetic does not depend on the FPU's settings.
+void PrepareProcess() {}
 
 const char* PlatformCommandLine() {
   return GetCommandLineA();

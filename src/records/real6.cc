@@ -9,10 +9,7 @@
 namespace chart2auto {
 namespace {
 
-// The x87 extended image: a 64-bit significand with an explicit integer bit
-// (bit 63), then 15 exponent bits with bias 16383 and the sign.
-constexpr size_t kExtendedBytes = 10;
-constexpr int32_t kExponentShift = 16383 - 129;  // extended bias - Real6 bias
+constexpr int32_t kExponentShift = Extended80::kBias - 129;
 constexpr uint64_t kKeptCarry = uint64_t{1} << 40;
 constexpr uint64_t kIntegerBit = uint64_t{1} << 39;
 constexpr uint64_t kFractionMask = kIntegerBit - 1;
@@ -20,13 +17,10 @@ constexpr uint64_t kDoubleSignBit = uint64_t{1} << 63;
 
 }  // namespace
 
-void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest) {
-  uint8_t image[kExtendedBytes];
-  std::memcpy(image, &value, kExtendedBytes);
-  const uint64_t significand = DecodeFixed64(image);
-  const uint16_t signAndExponent = DecodeFixed16(image + 8);
-  const bool negative = (signAndExponent & 0x8000) != 0;
-  int32_t exponent = signAndExponent & 0x7FFF;
+void ToReal6(Extended80 value, std::span<uint8_t, kReal6Size> dest) {
+  const uint64_t significand = value.Significand();
+  const bool negative = value.IsNegative();
+  int32_t exponent = value.BiasedExponent();
 
   // Keep bits 63..24 and add bit 23: nearest, ties away from zero.
   uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
@@ -71,23 +65,33 @@ bool TryToReal6(double value, std::span<uint8_t, kReal6Size> dest) {
   return true;
 }
 
+void ToReal6OfSum(double x, double addend, std::span<uint8_t, kReal6Size> dest) {
+  // The double sum lies within one unit of its last place (bit 0) of the
+  // exact sum, and the six bytes keep its bits 52..12 (bits 63..23 of the
+  // extended significand). Unless its bits 11..0 are all zeros or all ones,
+  // neither its own rounding nor the exact sum's rounding to 64 bits has
+  // carried into those: the double encodes to the same six bytes as the
+  // extended sum. Subnormal and non-finite sums go the long way.
+  const double sum = x + addend;
+  const auto bits = std::bit_cast<uint64_t>(sum);
+  const uint64_t low = bits & 0xFFF;
+  const auto exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
+  if (low != 0 && low != 0xFFF && exponent - 1 < 0x7FE && TryToReal6(sum, dest)) return;
+  ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend), dest);
+}
+
 void ToReal6(double value, std::span<uint8_t, kReal6Size> dest) {
   if (!TryToReal6(value, dest)) RaiseFailure<EOverflow>();
 }
 
-long double FromReal6(std::span<const uint8_t, kReal6Size> source) {
-  if (source[0] == 0) return 0.0L;
+Extended80 FromReal6(std::span<const uint8_t, kReal6Size> source) {
+  if (source[0] == 0) return Extended80();
   const uint64_t word = source[1] | (uint64_t{DecodeFixed32(source.data() + 2)} << 8);
   const uint64_t fraction = word & kFractionMask;
   const bool negative = (word & (uint64_t{1} << 39)) != 0;
-
-  uint8_t image[kExtendedBytes];
-  EncodeFixed64(image, (uint64_t{1} << 63) | (fraction << 24));
-  EncodeFixed16(image + 8,
-                static_cast<uint16_t>((source[0] + kExponentShift) | (negative ? 0x8000 : 0)));
-  long double value = 0.0L;
-  std::memcpy(&value, image, kExtendedBytes);
-  return value;
+  return Extended80::FromImage(
+      static_cast<uint16_t>((source[0] + kExponentShift) | (negative ? Extended80::kSignBit : 0)),
+      Extended80::kIntegerBit | (fraction << 24));
 }
 
 }  // namespace chart2auto

@@ -12,34 +12,37 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <span>
 
-namespace chart2auto {
+#include "records/extended80.h"
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "long double must be the x87 80-bit extended type");
+namespace chart2auto {
 
 inline constexpr size_t kReal6Size = 6;
 using Real6 = std::array<uint8_t, kReal6Size>;
 
 // Rounds value to 40 significant bits, ties away from zero, working on the
-// bits of its 80-bit image alone (the FPU's modes play no part). Magnitudes
-// that round below 2^-128 become six zero bytes, the sign dropped.
+// bits of its 80-bit image alone. Magnitudes that round below 2^-128 become
+// six zero bytes, the sign dropped.
 // Throws EOverflow, writing nothing, when the rounded magnitude is 2^127 or
 // more, for infinities and for NaNs.
-void ToReal6(long double value, std::span<uint8_t, kReal6Size> dest);
+void ToReal6(Extended80 value, std::span<uint8_t, kReal6Size> dest);
 
 // The same for a double, without widening it first: writes exactly what
-// ToReal6(static_cast<long double>(value)) writes, or throws as it does.
+// ToReal6(Extended80::FromDouble(value)) writes, or throws as it does.
 void ToReal6(double value, std::span<uint8_t, kReal6Size> dest);
 
 // As ToReal6 for a double, but returns false instead of throwing, writing
 // nothing, when the value overflows.
 bool TryToReal6(double value, std::span<uint8_t, kReal6Size> dest);
 
+// The sum of two doubles in extended precision, encoded: writes exactly what
+// ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend))
+// writes, or throws as it does; most sums take a shorter way.
+void ToReal6OfSum(double x, double addend, std::span<uint8_t, kReal6Size> dest);
+
 // The exact value of the six bytes. Never fails.
-long double FromReal6(std::span<const uint8_t, kReal6Size> source);
+Extended80 FromReal6(std::span<const uint8_t, kReal6Size> source);
 
 }  // namespace chart2auto
 

@@ -54,7 +54,7 @@ ChartBuilder FullChart(int32_t chartType, int32_t houseSystem = 0) {
 class ConvertChartTest : public testing::Test {
  protected:
   void Convert(const ChartBuilder& chart) { ConvertChart(chart.Build(), target); }
-  long double Value(size_t offset) const { return FromReal6(target.Real(offset)); }
+  double Value(size_t offset) const { return FromReal6(target.Real(offset)).ToDouble(); }
   std::string RealHex(size_t offset) const { return Hex(target.Real(offset)); }
   std::string Bytes(size_t offset, size_t count) const {
     return Hex(std::span(target.bytes).subspan(offset, count));
@@ -89,42 +89,42 @@ TEST_F(ConvertChartTest, SlotSourcesForEveryChartType) {
     Convert(FullChart(chartType));
     const bool type12 = chartType == kFromValues;
 
-    for (size_t k = 1; k <= 6; ++k) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25L) << k;
-    for (size_t k = 1; k <= 13; ++k) EXPECT_EQ(Value(SlotOffset(af::kLongitudes, k)), 100.5L + k);
-    EXPECT_EQ(Value(ValuesB(1)), 200.125L + (type12 ? 1 : 13));
-    for (size_t k = 2; k <= 10; ++k) EXPECT_EQ(Value(ValuesB(k)), 200.125L + k) << k;
-    EXPECT_EQ(Value(ValuesB(11)), 200.125L + (type12 ? 11 : 12));
-    EXPECT_EQ(Value(ValuesC(2)), 300.0625L + 13);
-    for (size_t k = 3; k <= 10; ++k) EXPECT_EQ(Value(ValuesC(k)), 300.0625L + k) << k;
-    EXPECT_EQ(Value(ValuesC(11)), 300.0625L + 12);
+    for (size_t k = 1; k <= 6; ++k) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25) << k;
+    for (size_t k = 1; k <= 13; ++k) EXPECT_EQ(Value(SlotOffset(af::kLongitudes, k)), 100.5 + k);
+    EXPECT_EQ(Value(ValuesB(1)), 200.125 + (type12 ? 1 : 13));
+    for (size_t k = 2; k <= 10; ++k) EXPECT_EQ(Value(ValuesB(k)), 200.125 + k) << k;
+    EXPECT_EQ(Value(ValuesB(11)), 200.125 + (type12 ? 11 : 12));
+    EXPECT_EQ(Value(ValuesC(2)), 300.0625 + 13);
+    for (size_t k = 3; k <= 10; ++k) EXPECT_EQ(Value(ValuesC(k)), 300.0625 + k) << k;
+    EXPECT_EQ(Value(ValuesC(11)), 300.0625 + 12);
     if (type12) {
-      EXPECT_EQ(Value(Extra(1)), 200.125L + 16);
-      EXPECT_EQ(Value(Extra(2)), 200.125L + 12 + 400);
-      EXPECT_EQ(Value(Extra(3)), 200.125L + 13 + 400);
+      EXPECT_EQ(Value(Extra(1)), 200.125 + 16);
+      EXPECT_EQ(Value(Extra(2)), 200.125 + 12 + 400);
+      EXPECT_EQ(Value(Extra(3)), 200.125 + 13 + 400);
       EXPECT_EQ(RealHex(Extra(4)), kZeroReal6);
-      EXPECT_EQ(Value(Extra(5)), 100.5L + 15);
-      EXPECT_EQ(Value(Extra(6)), 200.125L + 15 + 400);
+      EXPECT_EQ(Value(Extra(5)), 100.5 + 15);
+      EXPECT_EQ(Value(Extra(6)), 200.125 + 15 + 400);
     } else {
-      EXPECT_EQ(Value(Extra(1)), 1000.5L + 5);
-      EXPECT_EQ(Value(Extra(2)), 100.5L + 21 + 400);
-      EXPECT_EQ(Value(Extra(3)), 100.5L + 22 + 400);
-      EXPECT_EQ(Value(Extra(4)), 100.5L + 16 + 400);
-      EXPECT_EQ(Value(Extra(5)), 1000.5L + 6);
-      EXPECT_EQ(Value(Extra(6)), 100.5L + kAscendant + 400);
+      EXPECT_EQ(Value(Extra(1)), 1000.5 + 5);
+      EXPECT_EQ(Value(Extra(2)), 100.5 + 21 + 400);
+      EXPECT_EQ(Value(Extra(3)), 100.5 + 22 + 400);
+      EXPECT_EQ(Value(Extra(4)), 100.5 + 16 + 400);
+      EXPECT_EQ(Value(Extra(5)), 1000.5 + 6);
+      EXPECT_EQ(Value(Extra(6)), 100.5 + kAscendant + 400);
     }
-    EXPECT_EQ(Value(af::kJulianDay), 2451545.5L);
-    EXPECT_EQ(Value(af::kAuxReal1), 1001.5L);
-    EXPECT_EQ(Value(af::kAuxReal2), 1002.5L);
-    EXPECT_EQ(Value(af::kAuxReal3), 1003.5L);
-    EXPECT_EQ(Value(af::kAuxReal4), 1004.5L);
+    EXPECT_EQ(Value(af::kJulianDay), 2451545.5);
+    EXPECT_EQ(Value(af::kAuxReal1), 1001.5);
+    EXPECT_EQ(Value(af::kAuxReal2), 1002.5);
+    EXPECT_EQ(Value(af::kAuxReal3), 1003.5);
+    EXPECT_EQ(Value(af::kAuxReal4), 1004.5);
     EXPECT_EQ(target.Int16(af::kChartType), chartType);
   }
 }
 
 TEST_F(ConvertChartTest, ChartType12LeavesNothingOfAnEarlierChartInExtraPoint4) {
   Convert(FullChart(0).PointLongitude(16, 100.0));
-  EXPECT_EQ(Value(Extra(4)), 500.0L);
-  Convert(FullChart(kFromValues));
+  EXPECT_EQ(Value(Extra(4)), 500.0);
+  Convert(FullChart(12));
   EXPECT_EQ(RealHex(Extra(4)), kZeroReal6);
 }
 
@@ -142,17 +142,16 @@ TEST_F(ConvertChartTest, HouseSystem4DerivesCusp4FromPoint18) {
   const struct {
     int32_t houseSystem;
     double point18;
-    long double slot4;
+    double slot4;
   } kCases[] = {
-      {4, 200.0, 20.0L},  {4, 90.0, 270.0L},  {4, 180.0, 0.0L}, {4, -180.0, 0.0L},
-      {4, 539.5, 359.5L}, {0, 200.0, 4.25L},  {1, 90.0, 4.25L}, {10, 200.0, 4.25L},
-      {13, 200.0, 4.25L}, {-4, 200.0, 4.25L},
+      {4, 200.0, 20.0}, {4, 90.0, 270.0}, {4, 180.0, 0.0},   {4, -180.0, 0.0},  {4, 539.5, 359.5},
+      {0, 200.0, 4.25}, {1, 90.0, 4.25},  {10, 200.0, 4.25}, {13, 200.0, 4.25}, {-4, 200.0, 4.25},
   };
   for (const auto& c : kCases) {
     Convert(FullChart(0, c.houseSystem).Midheaven(c.point18));
     EXPECT_EQ(Value(SlotOffset(af::kCusps, 4)), c.slot4)
         << "houseSystem " << c.houseSystem << ", point 18 " << c.point18;
-    for (size_t k : {1, 2, 3, 5, 6}) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25L);
+    for (size_t k : {1, 2, 3, 5, 6}) EXPECT_EQ(Value(SlotOffset(af::kCusps, k)), k + 0.25);
   }
 }
 
@@ -384,7 +383,7 @@ TEST_F(ConvertChartTest, HouseSystemThenChartTypeThenChartVariantAreChecked) {
     EXPECT_EQ(Bytes(af::kHouseSystem, 2) + " " + Bytes(af::kChartType, 2) + " " +
                   Bytes(af::kChartVariant, 2),
               c.stored);
-    EXPECT_EQ(Value(af::kAuxReal4), 1004.5L) << "written before the checks";
+    EXPECT_EQ(Value(af::kAuxReal4), 1004.5) << "written before the checks";
     EXPECT_EQ(RealHex(af::kJulianDay), "EE EE EE EE EE EE") << "written after the checks";
   }
 }

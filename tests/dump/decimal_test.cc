@@ -6,9 +6,13 @@
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <optional>
 #include <string>
 
 #include "base/failure.h"
+#include "records/byte_order.h"
 
 namespace chart2auto {
 namespace {
@@ -40,7 +44,19 @@ TEST(Real6DecimalTest, KnownValues) {
   for (const auto& c : kCases) EXPECT_EQ(Real6Decimal(c.bytes), c.decimal);
 }
 
-Real6 Encode(long double value) {
+// The decimal read as an extended value, to nearest: strtold where long
+// double is the 80-bit type (little-endian x86); no reader elsewhere.
+std::optional<Extended80> ReadExtended(const char* text) {
+  if constexpr (std::numeric_limits<long double>::digits == 64 && kHostIsLittleEndian) {
+    const long double value = std::strtold(text, nullptr);
+    uint8_t image[sizeof value];
+    std::memcpy(image, &value, sizeof value);
+    return Extended80::FromImage(DecodeFixed16(image + 8), DecodeFixed64(image));
+  }
+  return std::nullopt;
+}
+
+Real6 Encode(Extended80 value) {
   Real6 bytes;
   ToReal6(value, bytes);
   return bytes;
@@ -56,10 +72,11 @@ size_t SignificantDigits(const std::string& decimal) {
 
 // The value rounded to `digits` significant decimal digits encodes to bytes.
 bool RoundedEncodesTo(const Real6& bytes, size_t digits) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Le", static_cast<int>(digits) - 1, FromReal6(bytes));
+  char text[64];  // six-byte reals are exact doubles
+  std::snprintf(text, sizeof text, "%.*e", static_cast<int>(digits) - 1,
+                FromReal6(bytes).ToDouble());
   try {
-    return Encode(std::strtold(text, nullptr)) == bytes;
+    return Encode(*ReadExtended(text)) == bytes;
   } catch (const EOverflow&) {
     return false;  // rounded up to 2^127 or beyond
   }
@@ -68,6 +85,7 @@ bool RoundedEncodesTo(const Real6& bytes, size_t digits) {
 // The decimal encodes back to the same bytes, and no decimal with one
 // significant digit fewer does.
 TEST(Real6DecimalTest, ShortestThatEncodesBack) {
+  if (!ReadExtended("1")) GTEST_SKIP() << "no reader of decimals into the 80-bit type here";
   const Real6 kCases[] = {
       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F},  // the largest value, just below 2^127
       {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // and its negative
@@ -80,7 +98,7 @@ TEST(Real6DecimalTest, ShortestThatEncodesBack) {
   };
   for (const Real6& bytes : kCases) {
     const std::string decimal = Real6Decimal(bytes);
-    EXPECT_EQ(Encode(std::strtold(decimal.c_str(), nullptr)), bytes) << decimal;
+    EXPECT_EQ(Encode(*ReadExtended(decimal.c_str())), bytes) << decimal;
     const size_t digits = SignificantDigits(decimal);
     EXPECT_GT(digits, 1u) << decimal;
     EXPECT_FALSE(RoundedEncodesTo(bytes, digits - 1)) << decimal << " is not the shortest";

@@ -4,28 +4,40 @@
 
 #include <string>
 
-#include "platform/x87_control.h"
+#include "convert/normalize_degrees.h"
 
 namespace chart2auto {
 namespace {
 
-// 1 + 2^-60 keeps its last bit only with a 64-bit significand.
-bool HoldsExtendedPrecision() {
-  volatile long double one = 1.0L;
-  volatile long double tiny = 0x1p-60L;
-  const long double sum = one + tiny;
-  return sum != 1.0L;
+#if defined(__x86_64__) || defined(__i386__)
+// The x87 control word, read and set here only: the converter leaves it alone.
+uint16_t X87ControlWord() {
+  uint16_t word;
+  asm volatile("fnstcw %0" : "=m"(word));
+  return word;
 }
 
-TEST(PrepareProcessTest, GivesExtendedPrecisionWhateverTheProcessStartedWith) {
+void SetX87ControlWord(uint16_t word) {
+  asm volatile("fldcw %0" : : "m"(word));
+}
+
+// A 64-bit Windows process may start with a 53-bit significand (0x027F);
+// the conversion must not depend on it, nor change it.
+TEST(PrepareProcessTest, LeavesTheFpuAsItFoundItAndTheArithmeticDoesNotCare) {
+  constexpr uint16_t kDoublePrecisionMasked = 0x027F;
   const uint16_t saved = X87ControlWord();
   SetX87ControlWord(kDoublePrecisionMasked);
-  EXPECT_FALSE(HoldsExtendedPrecision());
   PrepareProcess();
-  EXPECT_EQ(X87ControlWord(), kExtendedPrecisionMasked);
-  EXPECT_TRUE(HoldsExtendedPrecision());
+  const uint16_t after = X87ControlWord();
+  // Plain double arithmetic would give 0 for both.
+  const double forward = NormalizeDegrees(1e20);
+  const double backward = NormalizeDegrees(-1e20);
   SetX87ControlWord(saved);
+  EXPECT_EQ(after, kDoublePrecisionMasked);
+  EXPECT_EQ(forward, 280.0);
+  EXPECT_EQ(backward, 80.0);
 }
+#endif
 
 TEST(ModuleFileNameTest, IsTheExecutablesFileNameWithoutItsDirectory) {
   const std::string name = ModuleFileName();

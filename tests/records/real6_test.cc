@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -20,16 +21,16 @@ namespace {
 constexpr Real6 kSentinel = {0x5A, 0xA5, 0x5A, 0xA5, 0x5A, 0xA5};
 
 // An extended value from its 80-bit image.
-long double Extended(bool negative, uint16_t exponent, uint64_t significand) {
-  uint8_t image[10];
-  EncodeFixed64(image, significand);
-  EncodeFixed16(image + 8, static_cast<uint16_t>(exponent | (negative ? 0x8000 : 0)));
-  long double value = 0.0L;
-  std::memcpy(&value, image, sizeof image);
-  return value;
+Extended80 Extended(bool negative, uint16_t exponent, uint64_t significand) {
+  return Extended80::FromImage(static_cast<uint16_t>(exponent | (negative ? 0x8000 : 0)),
+                               significand);
 }
 
-std::string Encoded(long double value) {
+Extended80 X(double value) {
+  return Extended80::FromDouble(value);
+}
+
+std::string Encoded(Extended80 value) {
   Real6 bytes = kSentinel;
   ToReal6(value, bytes);
   return Hex(bytes);
@@ -45,61 +46,62 @@ Real6 FromHex(const char* text) {
 
 TEST(ToReal6Test, WorkedExamplesAndLimits) {
   const struct {
-    long double value;
+    Extended80 value;
     const char* bytes;
   } kCases[] = {
-      {1.0L, "81 00 00 00 00 00"},
-      {0.5L, "80 00 00 00 00 00"},
-      {-2.5L, "82 00 00 00 00 A0"},
-      {100.0L, "87 00 00 00 00 48"},
-      {180.0L, "88 00 00 00 00 34"},
-      {360.0L, "89 00 00 00 00 34"},
-      {8888.0L, "8E 00 00 00 E0 0A"},
-      {150.1, "88 9A 99 99 19 16"},  // the doubles, widened
-      {250.1, "88 9A 99 99 19 7A"},
-      {0.0L, "00 00 00 00 00 00"},
-      {-0.0L, "00 00 00 00 00 00"},
-      // Exact ties go away from zero on both signs; just below stays.
-      {1.0L + 0x1p-40L, "81 01 00 00 00 00"},
-      {-(1.0L + 0x1p-40L), "81 01 00 00 00 80"},
-      {1.0L + 0x1p-40L - 0x1p-63L, "81 00 00 00 00 00"},
-      {-(1.0L + 0x1p-40L - 0x1p-63L), "81 00 00 00 00 80"},
+      {X(1.0), "81 00 00 00 00 00"},
+      {X(0.5), "80 00 00 00 00 00"},
+      {X(-2.5), "82 00 00 00 00 A0"},
+      {X(100.0), "87 00 00 00 00 48"},
+      {X(180.0), "88 00 00 00 00 34"},
+      {X(360.0), "89 00 00 00 00 34"},
+      {X(8888.0), "8E 00 00 00 E0 0A"},
+      {X(150.1), "88 9A 99 99 19 16"},
+      {X(250.1), "88 9A 99 99 19 7A"},
+      {X(0.0), "00 00 00 00 00 00"},
+      {X(-0.0), "00 00 00 00 00 00"},
+      // Exact ties go away from zero on both signs; just below (1 + 2^-40 - 2^-63) stays.
+      {X(1.0 + 0x1p-40), "81 01 00 00 00 00"},
+      {X(-(1.0 + 0x1p-40)), "81 01 00 00 00 80"},
+      {Extended(false, 0x3FFF, 0x80000000007FFFFF), "81 00 00 00 00 00"},
+      {Extended(true, 0x3FFF, 0x80000000007FFFFF), "81 00 00 00 00 80"},
       // Rounding up carries into the exponent.
-      {2.0L - 0x1p-40L, "82 00 00 00 00 00"},
-      {-(2.0L - 0x1p-40L), "82 00 00 00 00 80"},
-      // Upper limit, and the largest value that rounds down onto it.
-      {(2.0L - 0x1p-39L) * 0x1p126L, "FF FF FF FF FF 7F"},
-      {-(2.0L - 0x1p-39L) * 0x1p126L, "FF FF FF FF FF FF"},
-      {(2.0L - 0x1p-40L - 0x1p-63L) * 0x1p126L, "FF FF FF FF FF 7F"},
+      {X(2.0 - 0x1p-40), "82 00 00 00 00 00"},
+      {X(-(2.0 - 0x1p-40)), "82 00 00 00 00 80"},
+      // Upper limit, and the largest value that rounds down onto it,
+      // (2 - 2^-40 - 2^-63) * 2^126.
+      {X((2.0 - 0x1p-39) * 0x1p126), "FF FF FF FF FF 7F"},
+      {X(-(2.0 - 0x1p-39) * 0x1p126), "FF FF FF FF FF FF"},
+      {Extended(false, 0x407D, 0xFFFFFFFFFF7FFFFF), "FF FF FF FF FF 7F"},
       // Lower limit: below 2^-128 is zero unless it rounds up to 2^-128.
-      {0x1p-128L, "01 00 00 00 00 00"},
-      {-0x1p-128L, "01 00 00 00 00 80"},
-      {0x1p-129L, "00 00 00 00 00 00"},
-      {(2.0L - 0x1p-41L) * 0x1p-129L, "01 00 00 00 00 00"},
-      {-(2.0L - 0x1p-41L) * 0x1p-129L, "01 00 00 00 00 80"},
-      {(2.0L - 0x1p-40L - 0x1p-63L) * 0x1p-129L, "00 00 00 00 00 00"},
-      {std::numeric_limits<long double>::denorm_min(), "00 00 00 00 00 00"},
-      {-std::numeric_limits<long double>::min(), "00 00 00 00 00 00"},
+      {X(0x1p-128), "01 00 00 00 00 00"},
+      {X(-0x1p-128), "01 00 00 00 00 80"},
+      {X(0x1p-129), "00 00 00 00 00 00"},
+      {X((2.0 - 0x1p-41) * 0x1p-129), "01 00 00 00 00 00"},
+      {X(-(2.0 - 0x1p-41) * 0x1p-129), "01 00 00 00 00 80"},
+      {Extended(false, 0x3F7E, 0xFFFFFFFFFF7FFFFF), "00 00 00 00 00 00"},
+      {Extended(false, 0, 1), "00 00 00 00 00 00"},                  // smallest denormal
+      {Extended(true, 1, 0x8000000000000000), "00 00 00 00 00 00"},  // smallest normal
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(Encoded(c.value), c.bytes) << "value " << static_cast<double>(c.value);
+    EXPECT_EQ(Encoded(c.value), c.bytes) << "value " << c.value.ToDouble();
   }
 }
 
 TEST(ToReal6Test, OverflowThrowsAndLeavesTheDestination) {
-  const long double kInfinity = std::numeric_limits<long double>::infinity();
+  const double kInfinity = std::numeric_limits<double>::infinity();
   const struct {
-    long double value;
+    Extended80 value;
     const char* what;
   } kCases[] = {
-      {(2.0L - 0x1p-40L) * 0x1p126L, "rounds up to 2^127"},
-      {-(2.0L - 0x1p-40L) * 0x1p126L, "rounds down to -2^127"},
-      {0x1p127L, "2^127"},
-      {1.8e38, "the double 1.8e38"},
-      {-1.8e38, "the double -1.8e38"},
-      {std::numeric_limits<long double>::max(), "largest extended"},
-      {kInfinity, "+infinity"},
-      {-kInfinity, "-infinity"},
+      {X((2.0 - 0x1p-40) * 0x1p126), "rounds up to 2^127"},
+      {X(-(2.0 - 0x1p-40) * 0x1p126), "rounds down to -2^127"},
+      {X(0x1p127), "2^127"},
+      {X(1.8e38), "the double 1.8e38"},
+      {X(-1.8e38), "the double -1.8e38"},
+      {Extended(false, 0x7FFE, 0xFFFFFFFFFFFFFFFF), "largest extended"},
+      {X(kInfinity), "+infinity"},
+      {X(-kInfinity), "-infinity"},
       {Extended(false, 0x7FFF, 0xC000000000000000), "quiet NaN"},
       {Extended(true, 0x7FFF, 0xC000000000000000), "negative quiet NaN"},
       {Extended(false, 0x7FFF, 0xC123456789ABCDEF), "quiet NaN with payload"},
@@ -116,32 +118,30 @@ TEST(ToReal6Test, OverflowThrowsAndLeavesTheDestination) {
 TEST(FromReal6Test, ExactValues) {
   const struct {
     const char* bytes;
-    long double value;
+    double value;  // all exact doubles
   } kCases[] = {
-      {"81 00 00 00 00 00", 1.0L},
-      {"82 00 00 00 00 A0", -2.5L},
-      {"8E 00 00 00 E0 0A", 8888.0L},
-      {"88 9A 99 99 19 16", 322337295565.0L / 2147483648.0L},
-      {"88 9A 99 99 19 7A", 537085660365.0L / 2147483648.0L},
-      {"FF FF FF FF FF 7F", (2.0L - 0x1p-39L) * 0x1p126L},
-      {"FF FF FF FF FF FF", -(2.0L - 0x1p-39L) * 0x1p126L},
-      {"01 00 00 00 00 00", 0x1p-128L},
-      {"01 00 00 00 00 80", -0x1p-128L},
-      {"81 01 00 00 00 00", 1.0L + 0x1p-39L},
-      {"81 00 00 00 00 40", 1.5L},
+      {"81 00 00 00 00 00", 1.0},
+      {"82 00 00 00 00 A0", -2.5},
+      {"8E 00 00 00 E0 0A", 8888.0},
+      {"88 9A 99 99 19 16", 322337295565.0 / 2147483648.0},
+      {"88 9A 99 99 19 7A", 537085660365.0 / 2147483648.0},
+      {"FF FF FF FF FF 7F", (2.0 - 0x1p-39) * 0x1p126},
+      {"FF FF FF FF FF FF", -(2.0 - 0x1p-39) * 0x1p126},
+      {"01 00 00 00 00 00", 0x1p-128},
+      {"01 00 00 00 00 80", -0x1p-128},
+      {"81 01 00 00 00 00", 1.0 + 0x1p-39},
+      {"81 00 00 00 00 40", 1.5},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(FromReal6(FromHex(c.bytes)), c.value) << c.bytes;
+    EXPECT_TRUE(FromReal6(FromHex(c.bytes)).IsIdenticalTo(X(c.value))) << c.bytes;
   }
   // 150.1 is stored inexactly: what comes back is not the double 150.1.
-  EXPECT_NE(FromReal6(FromHex("88 9A 99 99 19 16")), 150.1L);
+  EXPECT_FALSE(FromReal6(FromHex("88 9A 99 99 19 16")).IsIdenticalTo(X(150.1)));
 }
 
 TEST(FromReal6Test, ExponentZeroIsPositiveZero) {
   for (const char* bytes : {"00 00 00 00 00 00", "00 FF FF FF FF FF", "00 00 00 00 00 80"}) {
-    const long double value = FromReal6(FromHex(bytes));
-    EXPECT_EQ(value, 0.0L) << bytes;
-    EXPECT_FALSE(std::signbit(value)) << bytes;
+    EXPECT_TRUE(FromReal6(FromHex(bytes)).IsIdenticalTo(Extended80())) << bytes;
   }
 }
 
@@ -166,8 +166,12 @@ TEST(Real6Test, DecodeThenEncodeGivesTheBytesBack) {
 // encoder's bit handling: |value| = m * 2^x with m in [0.5, 1), so the
 // 40-bit significand is m * 2^40 rounded half away from zero, and the
 // biased exponent is x + 128. Empty when the value cannot be stored.
-std::optional<Real6> ReferenceReal6(long double value) {
-  if (!std::isfinite(value)) return std::nullopt;
+std::optional<Real6> ReferenceReal6(Extended80 extended) {
+  if (extended.BiasedExponent() == 0x7FFF) return std::nullopt;
+  // Exact where long double has 64 significant bits or more.
+  const long double value = (extended.IsNegative() ? -1 : 1) *
+                            std::ldexp(static_cast<long double>(extended.Significand()),
+                                       std::max<int>(extended.BiasedExponent(), 1) - 16383 - 63);
   Real6 bytes{};
   if (value == 0.0L) return bytes;
   int x = 0;
@@ -196,7 +200,7 @@ std::optional<Real6> ReferenceReal6(long double value) {
 // tie or one step short of carrying into the exponent.
 class ExtendedSource {
  public:
-  long double Next() {
+  Extended80 Next() {
     const bool negative = Bits() & 1;
     const uint16_t exponent = Exponent();
     if (exponent == 0) return Extended(negative, 0, Bits() >> 1);  // denormal
@@ -231,10 +235,13 @@ class ExtendedSource {
 };
 
 TEST(ToReal6Test, AgreesWithAnArithmeticReferenceOnRandomValues) {
+  if (std::numeric_limits<long double>::digits < 64) {
+    GTEST_SKIP() << "the reference needs a long double of 64 significant bits or more";
+  }
   ExtendedSource source;
   int faults = 0;
   for (int i = 0; i < 300000 && faults < 5; ++i) {
-    const long double value = source.Next();
+    const Extended80 value = source.Next();
     const std::optional<Real6> expected = ReferenceReal6(value);
     Real6 dest = kSentinel;
     bool overflow = false;
@@ -247,7 +254,8 @@ TEST(ToReal6Test, AgreesWithAnArithmeticReferenceOnRandomValues) {
     if (!agrees) {
       ++faults;
       uint8_t image[10];
-      std::memcpy(image, &value, sizeof image);
+      EncodeFixed64(image, value.Significand());
+      EncodeFixed16(image + 8, value.SignAndExponent());
       ADD_FAILURE() << "extended image (little-endian) " << Hex(image) << ": expected "
                     << (expected ? Hex(*expected) : "overflow") << ", got "
                     << (overflow ? "overflow" : Hex(dest));
@@ -274,7 +282,7 @@ std::string EncodedDouble(double value) {
 std::string EncodedWidened(double value) {
   Real6 bytes = kSentinel;
   try {
-    ToReal6(static_cast<long double>(value), bytes);
+    ToReal6(Extended80::FromDouble(value), bytes);
   } catch (const EOverflow&) {
     return "overflow";
   }
@@ -320,6 +328,48 @@ TEST(ToReal6Test, DoubleEncodesAsItsWidenedValue) {
     const double value = std::bit_cast<double>(i % 97 == 0 ? random() : bits);
     ASSERT_EQ(EncodedDouble(value), EncodedWidened(value)) << std::hexfloat << value;
   }
+}
+
+// The sum's short way (through the double sum) must write what the
+// extended sum writes. Operands whose double sum ends in bits near 0x000 or
+// 0xFFF, where the short way must give up, and sums that carry.
+std::string EncodedExtendedSum(double x, double addend) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend), bytes);
+  } catch (const EOverflow&) {
+    return "overflow";
+  }
+  return Hex(bytes);
+}
+
+std::string EncodedSum(double x, double addend) {
+  Real6 bytes = kSentinel;
+  try {
+    ToReal6OfSum(x, addend, bytes);
+  } catch (const EOverflow&) {
+    EXPECT_EQ(bytes, kSentinel);
+    return "overflow";
+  }
+  return Hex(bytes);
+}
+
+TEST(ToReal6OfSumTest, WritesWhatTheExtendedSumWrites) {
+  std::mt19937_64 random(400);
+  constexpr uint64_t kTails[] = {0x000, 0xFFF, 0x001, 0xFFE, 0x800, 0x7FF};
+  for (int i = 0; i < 200000; ++i) {
+    const double addend =
+        i % 3 == 0 ? 400.0 : (i % 3 == 1 ? 180.0 : std::ldexp(1.0, i % 200 - 100));
+    uint64_t bits = random();
+    if (i % 2 == 0) bits = (bits & ~uint64_t{0xFFF}) | kTails[random() % 6];
+    if (i % 5 == 0) bits = (bits & 0x800FFFFFFFFFFFFF) | ((1023 + random() % 20) << 52);
+    const double x = std::bit_cast<double>(bits);
+    if (std::isnan(x)) continue;
+    ASSERT_EQ(EncodedSum(x, addend), EncodedExtendedSum(x, addend))
+        << std::hexfloat << x << " + " << addend;
+  }
+  EXPECT_EQ(EncodedSum(1e300, 400.0), "overflow");
+  EXPECT_EQ(EncodedSum(-400.0, 400.0), "00 00 00 00 00 00");
 }
 
 }  // namespace
