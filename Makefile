@@ -1,5 +1,6 @@
 # The two everyday commands: `make run` and `make test`; `make windows` and
-# `make test-windows` for the Windows build.
+# `make test-windows` for the Windows build; `make test-cross` for the Linux
+# builds for arm64 and s390x.
 
 BUILD_DIR ?= build
 SAMPLE    := examples/sample-charts.dat
@@ -70,6 +71,20 @@ windows:
 test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows $(BUILD_DIR) $(CMAKE_FLAGS)
+
+# The Linux builds for arm64 and for s390x (big-endian): cross-compiled with
+# Debian's compilers, every test run under qemu-user, and their AUTO.DAT set
+# beside this machine's and the Windows build's (tools/test-cross).
+CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
+                  g++-s390x-linux-gnu=s390x-linux-gnu-g++ qemu-user=/usr/bin/qemu-s390x \
+                  googletest=/usr/src/googletest/googletest/src/gtest-all.cc \
+                  wine64=/usr/lib/wine/wine64
+
+.PHONY: test-cross
+
+test-cross: windows
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(CROSS_PACKAGES)
+	@tools/test-cross $(BUILD_DIR) $(BUILD_DIR)/windows-release/chart2auto.exe $(CMAKE_FLAGS)
 
 # The whole suite again under AddressSanitizer and UBSan, built with clang so
 # that the fuzzers' committed inputs replay in the same run. `make test` ends
