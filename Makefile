@@ -1,6 +1,6 @@
 # The two everyday commands: `make run` and `make test`; `make windows` and
-# `make test-windows` for the Windows build; `make web` and `make test-web`
-# for the page.
+# `make test-windows` for the Windows build; `make test-cross` for the Linux
+# builds for arm64 and s390x; `make web` and `make test-web` for the page.
 
 BUILD_DIR ?= build
 SAMPLE    := examples/sample-charts.dat
@@ -8,7 +8,7 @@ SAMPLE    := examples/sample-charts.dat
 CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
 
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
-TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h
+TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
 
 .PHONY: release run test sample
 
@@ -72,6 +72,20 @@ test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows $(BUILD_DIR) $(CMAKE_FLAGS)
 
+# The Linux builds for arm64 and for s390x (big-endian): cross-compiled with
+# Debian's compilers, every test run under qemu-user, and their AUTO.DAT set
+# beside this machine's and the Windows build's (tools/test-cross).
+CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
+                  g++-s390x-linux-gnu=s390x-linux-gnu-g++ qemu-user=/usr/bin/qemu-s390x \
+                  googletest=/usr/src/googletest/googletest/src/gtest-all.cc \
+                  wine64=/usr/lib/wine/wine64
+
+.PHONY: test-cross
+
+test-cross: windows
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(CROSS_PACKAGES)
+	@tools/test-cross $(BUILD_DIR) $(BUILD_DIR)/windows-release/chart2auto.exe $(CMAKE_FLAGS)
+
 # The whole suite again under AddressSanitizer and UBSan, built with clang so
 # that the fuzzers' committed inputs replay in the same run. `make test` ends
 # with it; `make fuzz` fuzzes each harness for FUZZ_SECONDS, one at a time.
@@ -125,7 +139,8 @@ test-extended-long:
 	@$(BUILD_DIR)/extended-long/tests/extended/extended80_long_check $(EXTENDED_CASES)
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
-# whole process against its floor program (bench/compare_processes.sh).
+# whole process against its floor program (bench/compare_processes.sh), then
+# autodump's throughput and peak memory (bench/autodump_throughput.sh).
 BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
                   strace=strace time=/usr/bin/time
 BENCH_RUNS ?= 400
@@ -140,6 +155,8 @@ bench:
 	@$(BUILD_DIR)/bench/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
+	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
+	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)
 
 # The page: the converter and autodump as WebAssembly (emscripten), with the
 # page's files, as a static site in $(BUILD_DIR)/web. `make test-web` runs the

@@ -36,6 +36,10 @@ set(CPACK_PACKAGE_CONTACT "chart2auto maintainers <chart2auto@example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# A cross build's package is for its target, by Debian's name for it.
+if(CMAKE_CROSSCOMPILING)
+  string(REPLACE aarch64 arm64 CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${CMAKE_SYSTEM_PROCESSOR})
+endif()
 set(CPACK_STRIP_FILES ON)
 # dpkg-shlibdeps (dpkg-dev) finds the library packages the programs need;
 # without it, the two that every C++ program here links against are named.

@@ -10,7 +10,8 @@
 #include <string_view>
 
 #include "dump/check_charts.h"
-#include "dump/record_dump.h"
+#include "dump/dump_layout.h"
+#include "dump/memory_dump.h"
 #include "fuzz_check.h"
 #include "json_check.h"
 
@@ -32,11 +33,10 @@ void CheckJsonLines(const std::string& text, size_t records) {
 
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    const RecordImage image(layout, file);
-    CheckJsonLines(DumpJsonLines(image), image.Count());
-    Require(IsValidUtf8(DumpTable(image)), "the table is UTF-8");
+    CheckJsonLines(DumpBytes(file, layout, true), file.size() / RecordSizeOf(layout));
+    Require(IsValidUtf8(DumpBytes(file, layout, false)), "the table is UTF-8");
   }
-  Require(IsValidUtf8(DescribeCheck(CheckChartFile(file), "charts.dat")), "--check is UTF-8");
+  Require(IsValidUtf8(DescribeCheck(CheckChartBytes(file), "charts.dat")), "--check is UTF-8");
 }
 
 }  // namespace

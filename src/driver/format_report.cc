@@ -47,17 +47,19 @@ std::array<char, 8> HexAddress(uintptr_t value) {
 
 }  // namespace
 
+const char* MessageEnding(const char* message) {
+  const std::string_view text(message);
+  return !text.empty() && text.back() != '.' ? "." : "";
+}
+
 size_t FormatReport(const char* className, const char* moduleName, uintptr_t moduleOffset,
                     const char* message, std::span<char> out) {
   const std::array<char, 8> address = HexAddress(moduleOffset);
-  const std::string_view text(message);
   ReportWriter report(out);
   report << "Exception " << className << " in module ";
   report.Printable(moduleName) << " at " << std::string_view(address.data(), address.size())
                                << ".\n"
-                               << text;
-  if (!text.empty() && text.back() != '.') report << ".";
-  report << "\r\n";
+                               << message << MessageEnding(message) << "\r\n";
   return report.size();
 }
 

@@ -17,7 +17,7 @@
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "dump/check_charts.h"
-#include "dump/record_dump.h"
+#include "dump/memory_dump.h"
 
 namespace chart2auto {
 namespace {
@@ -81,7 +81,7 @@ int Chart2autoConvert(const uint8_t* file, size_t size) {
 // autodump --check; the file is called fileName in the text. Returns 1 when
 // a chart stops the run, else 0, as autodump's exit code.
 int Chart2autoCheck(const uint8_t* file, size_t size, const char* fileName, size_t nameSize) {
-  const chart2auto::ChartFileCheck check = chart2auto::CheckChartFile(ByteSpan(file, size));
+  const chart2auto::ChartFileCheck check = chart2auto::CheckChartBytes(ByteSpan(file, size));
   Last().text = chart2auto::DescribeCheck(check, std::string_view(fileName, nameSize));
   return check.stop ? 1 : 0;
 }
@@ -90,9 +90,8 @@ int Chart2autoCheck(const uint8_t* file, size_t size, const char* fileName, size
 // (charts 0) or chart records (charts 1).
 void Chart2autoDump(const uint8_t* file, size_t size, int charts, int json) {
   using chart2auto::RecordLayout;
-  const chart2auto::RecordImage image(charts ? RecordLayout::kChart : RecordLayout::kAuto,
-                                      ByteSpan(file, size));
-  Last().text = json ? chart2auto::DumpJsonLines(image) : chart2auto::DumpTable(image);
+  Last().text = chart2auto::DumpBytes(ByteSpan(file, size),
+                                      charts ? RecordLayout::kChart : RecordLayout::kAuto, json);
 }
 
 const uint8_t* Chart2autoBytes() {
