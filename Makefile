@@ -1,6 +1,6 @@
 # The two everyday commands: `make run` and `make test`; `make windows` and
 # `make test-windows` for the Windows build; `make test-cross` for the Linux
-# builds for arm64 and s390x.
+# builds for arm64 and s390x; `make web` and `make test-web` for the page.
 
 BUILD_DIR ?= build
 SAMPLE    := examples/sample-charts.dat
@@ -94,11 +94,12 @@ test-cross: windows
 CLANG_FUZZER_RT = $(shell clang -print-file-name=libclang_rt.fuzzer-x86_64.a 2>/dev/null \
                     || echo libclang_rt.fuzzer-x86_64.a)
 STRESS_PACKAGES = clang=clang++ libclang-rt-dev=$(CLANG_FUZZER_RT) valgrind=valgrind
-FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer
+FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer dump_fuzzer
 FUZZ_SECONDS ?= 60
 FUZZ_MAX_LEN_real6_fuzzer             := 22
 FUZZ_MAX_LEN_record_conversion_fuzzer := 1788
 FUZZ_MAX_LEN_whole_run_fuzzer         := 48000
+FUZZ_MAX_LEN_dump_fuzzer              := 8000
 
 # fuzz-one(NAME): fuzzes NAME from the committed seeds and from what earlier
 # sessions found; new finds stay in the build folder.
@@ -156,3 +157,37 @@ bench:
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
 	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
 	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)
+
+# The page: the converter and autodump as WebAssembly (emscripten), with the
+# page's files, as a static site in $(BUILD_DIR)/web. `make test-web` runs the
+# module's tests under Node, against the console converter, and the page's
+# test in headless Chromium, driven by puppeteer-core from npm (pinned by
+# tests/web/package-lock.json; it downloads no browser).
+WEB_PACKAGES  := emscripten=emcc nodejs=node npm=npm
+PAGE_PACKAGES := chromium=/usr/bin/chromium
+# emscripten's JavaScript tools find their modules through NODE_PATH.
+WEB_ENV       := NODE_PATH=/usr/share/nodejs
+WEB_FLAGS     := $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+                 -DCHART2AUTO_SITE_DIR=$(CURDIR)/$(BUILD_DIR)/web
+NPM_DIR       := $(BUILD_DIR)/npm
+
+.PHONY: web test-web
+
+web:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(WEB_PACKAGES)
+	@$(WEB_ENV) emcmake cmake -S . -B $(BUILD_DIR)/wasm $(WEB_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build $(BUILD_DIR)/wasm -j 2 --target site
+	@echo "Wrote $(BUILD_DIR)/web: $$(du -cb $(BUILD_DIR)/web/* | tail -1 | cut -f1) bytes in $$(ls $(BUILD_DIR)/web | wc -l) files"
+
+$(NPM_DIR)/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
+	@tools/ensure-packages $(WEB_PACKAGES)
+	@mkdir -p $(NPM_DIR)
+	@cp tests/web/package.json tests/web/package-lock.json $(NPM_DIR)/
+	@cd $(NPM_DIR) && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
+
+test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
+	@tools/ensure-packages $(PAGE_PACKAGES)
+	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)/wasm -DCHART2AUTO_NATIVE=$(CURDIR)/$(BUILD_DIR)/release/chart2auto \
+	  -DCHART2AUTO_NPM_DIR=$(CURDIR)/$(NPM_DIR) >/dev/null
+	@cd $(BUILD_DIR)/wasm && rm -f page-timing.txt && ctest --output-on-failure
+	@cat $(BUILD_DIR)/wasm/page-timing.txt

@@ -1,7 +1,7 @@
 # The Windows build: the system libraries the platform layer calls, and
 # GoogleTest compiled from Debian's sources with the cross compiler.
 
-target_link_libraries(chart2auto_core PUBLIC kernel32 user32)
+target_link_libraries(chart2auto_run PUBLIC kernel32 user32)
 
 if(CHART2AUTO_TESTS)
   # The test programs start as the converter does: extended precision.

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -162,6 +163,39 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
   }
 }
 
+namespace {
+
+// Writes the fewest significant digits, in scientific notation, that read
+// back as value, from text on; returns their length.
+size_t ShortestScientific(double value, char* text, char* end) {
+#if defined(__cpp_lib_to_chars)
+  return static_cast<size_t>(
+      std::to_chars(text, end, value, std::chars_format::scientific).ptr - text);
+#else
+  // The browser build's library has no to_chars for doubles, and its
+  // printf is slow: the fewest digits that read back, found by halving
+  // (17 always do).
+  const size_t room = static_cast<size_t>(end - text);
+  const auto readsBack = [&](int digits) {
+    std::snprintf(text, room, "%.*e", digits - 1, value);
+    return std::strtod(text, nullptr) == value;
+  };
+  int fewest = 1;
+  for (int most = 17; fewest < most;) {
+    const int digits = (fewest + most) / 2;
+    if (readsBack(digits)) {
+      most = digits;
+    } else {
+      fewest = digits + 1;
+    }
+  }
+  readsBack(fewest);
+  return std::strlen(text);
+#endif
+}
+
+}  // namespace
+
 bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
@@ -174,9 +208,8 @@ std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer) {
     return std::string_view(buffer.data(), text.size());
   }
   char* const text = buffer.data() + kLayoutRoom;
-  const auto result = std::to_chars(text, buffer.data() + buffer.size(),
-                                    std::bit_cast<double>(bits), std::chars_format::scientific);
-  return LayoutInPlace(buffer, static_cast<size_t>(result.ptr - text));
+  return LayoutInPlace(
+      buffer, ShortestScientific(std::bit_cast<double>(bits), text, buffer.data() + buffer.size()));
 }
 
 std::string DoubleDecimal(uint64_t bits) {

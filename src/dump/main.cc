@@ -69,7 +69,7 @@ bool Open(RecordReader& reader, const std::string& name) {
   return false;
 }
 
-std::unique_ptr<RecordSink> SinkFor(const DumpOptions& options, Output& out) {
+std::unique_ptr<DumpSink> SinkFor(const DumpOptions& options, Output& out) {
   if (options.json) return JsonSink(LayoutOf(options), out);
   if (options.csv) return CsvSink(LayoutOf(options), out);
   return TableSink(LayoutOf(options), out);
@@ -78,7 +78,7 @@ std::unique_ptr<RecordSink> SinkFor(const DumpOptions& options, Output& out) {
 int Dump(const DumpOptions& options, Output& out) {
   RecordReader reader(RecordSizeOf(LayoutOf(options)), RecordsToRead(options));
   if (!Open(reader, options.fileName)) return kExitFailed;
-  const std::unique_ptr<RecordSink> sink = SinkFor(options, out);
+  const std::unique_ptr<DumpSink> sink = SinkFor(options, out);
   FeedRecords(reader, LayoutOf(options), options.records, *sink);
   out.Flush();
   if (!reader.error().empty()) {

@@ -23,6 +23,8 @@ struct OutputFailed {
 class Output {
  public:
   explicit Output(PlatformHandle handle);
+  // Output kept in memory, for a build without files (the browser module).
+  Output() : Output(kInvalidHandle) { inMemory_ = true; }
 
   void Write(std::string_view text) {
     buffer_ += text;
@@ -30,12 +32,18 @@ class Output {
   }
   // Writes what is held. Throws OutputClosed or OutputFailed.
   void Flush();
+  // Everything written to an output kept in memory, after Flush().
+  const std::string& Kept() const { return kept_; }
 
  private:
   static constexpr size_t kFlushSize = 64 * 1024;
 
+  void WriteToFile();  // output_file.cc
+
   PlatformHandle handle_;
+  bool inMemory_ = false;
   std::string buffer_;
+  std::string kept_;
 };
 
 }  // namespace chart2auto

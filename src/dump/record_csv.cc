@@ -77,7 +77,7 @@ void AppendField(std::string& row, ByteSpan record, const FieldInfo& field, Code
   }
 }
 
-class CsvRecords : public RecordSink {
+class CsvRecords : public DumpSink {
  public:
   CsvRecords(RecordLayout layout, Output& out) : layout_(layout), out_(out) {
     out_.Write(HeaderRow(layout));
@@ -102,7 +102,7 @@ class CsvRecords : public RecordSink {
 
 }  // namespace
 
-std::unique_ptr<RecordSink> CsvSink(RecordLayout layout, Output& out) {
+std::unique_ptr<DumpSink> CsvSink(RecordLayout layout, Output& out) {
   return std::make_unique<CsvRecords>(layout, out);
 }
 

@@ -63,7 +63,7 @@ std::vector<std::string> TableRow(RecordLayout layout, size_t number, ByteSpan r
   return row;
 }
 
-class TableRecords : public RecordSink {
+class TableRecords : public DumpSink {
  public:
   TableRecords(RecordLayout layout, Output& out)
       : layout_(layout), out_(out), table_(TableColumns(layout), kTableWindow) {}
@@ -89,7 +89,7 @@ class TableRecords : public RecordSink {
   std::string text_;
 };
 
-class JsonRecords : public RecordSink {
+class JsonRecords : public DumpSink {
  public:
   JsonRecords(RecordLayout layout, Output& out) : layout_(layout), out_(out) {}
 
@@ -114,16 +114,16 @@ class JsonRecords : public RecordSink {
 
 }  // namespace
 
-std::unique_ptr<RecordSink> TableSink(RecordLayout layout, Output& out) {
+std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out) {
   return std::make_unique<TableRecords>(layout, out);
 }
 
-std::unique_ptr<RecordSink> JsonSink(RecordLayout layout, Output& out) {
+std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out) {
   return std::make_unique<JsonRecords>(layout, out);
 }
 
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
-                 RecordSink& sink) {
+                 DumpSink& sink) {
   for (size_t number = FirstRecordNumber(layout);; ++number) {
     const ByteSpan record = reader.Next();
     if (record.empty()) break;

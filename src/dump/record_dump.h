@@ -17,9 +17,9 @@
 namespace chart2auto {
 
 // Takes the records to show one at a time, in order.
-class RecordSink {
+class DumpSink {
  public:
-  virtual ~RecordSink() = default;
+  virtual ~DumpSink() = default;
   // REQUIRES: record holds a whole record of the sink's layout.
   virtual void Add(size_t number, ByteSpan record) = 0;
   // After the last record.
@@ -29,25 +29,25 @@ class RecordSink {
 // A heading line, then one line per record: number, (role,) name, date,
 // time, zone, longitude and side, latitude and side, place, chartType,
 // chartVariant, houseSystem and julianDay.
-std::unique_ptr<RecordSink> TableSink(RecordLayout layout, Output& out);
+std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out);
 
 // One JSON object per line and record: "record", (for chart records "role",)
 // then every field in layout order. A text is {"text", "length", "hex"}:
 // the characters as UTF-8, the length byte, and the field's character bytes
 // in hex, those beyond the length included. A side byte is a one-character
 // string; a group of reals an array; an unused chart range hex.
-std::unique_ptr<RecordSink> JsonSink(RecordLayout layout, Output& out);
+std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out);
 
 // A header row of the JSON output's names, a group's slots as name[k], then
 // one row per record: a text as its characters, a side byte as its
 // character, an unused range as hex. Quoted by RFC 4180, lines ending in
 // CR LF, UTF-8.
-std::unique_ptr<RecordSink> CsvSink(RecordLayout layout, Output& out);
+std::unique_ptr<DumpSink> CsvSink(RecordLayout layout, Output& out);
 
 // Hands the selected records of reader to sink, numbered as the layout
 // numbers them, and stops reading after the last one selected.
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
-                 RecordSink& sink);
+                 DumpSink& sink);
 
 }  // namespace chart2auto
 

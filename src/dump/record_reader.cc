@@ -17,14 +17,7 @@ RecordReader::RecordReader(size_t recordSize, size_t maxRecords)
       block_(std::max<size_t>(1, kBlockBytes / recordSize) * recordSize) {}
 
 RecordReader::~RecordReader() {
-  if (handle_ != kInvalidHandle) CloseFile(handle_);
-}
-
-bool RecordReader::Open(const std::string& name, std::string& error) {
-  int32_t code = 0;
-  handle_ = name == "-" ? StandardInput(code) : OpenFileToShow(name.c_str(), code);
-  if (handle_ == kInvalidHandle) error = ErrorText(code);
-  return handle_ != kInvalidHandle;
+  if (handle_ != kInvalidHandle) CloseFile();
 }
 
 ByteSpan RecordReader::Next() {
@@ -48,14 +41,18 @@ void RecordReader::Refill() {
   const size_t wanted =
       recordsLeft_ < block_.size() / recordSize_ ? recordsLeft_ * recordSize_ : block_.size();
   size_t delivered = 0;
-  const int32_t code = ReadFully(handle_, std::span(block_.data(), wanted), delivered);
-  filled_ = delivered;
+  error_ = ReadBlock(std::span(block_.data(), wanted), delivered);
+  filled_ = error_.empty() ? delivered : 0;
   used_ = 0;
-  if (code != 0) {
-    error_ = ErrorText(code);
-    filled_ = 0;
-  }
-  ended_ = code != 0 || delivered < wanted;
+  ended_ = !error_.empty() || delivered < wanted;
+}
+
+std::string RecordReader::ReadBlock(std::span<uint8_t> into, size_t& delivered) {
+  if (!memory_) return ReadFromFile(into, delivered);
+  delivered = std::min(into.size(), memory_->size());
+  std::copy_n(memory_->begin(), delivered, into.begin());
+  *memory_ = memory_->subspan(delivered);
+  return {};
 }
 
 }  // namespace chart2auto

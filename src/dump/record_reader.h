@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,9 @@ class RecordReader {
   // Opens the named file, or standard input for "-". On failure returns
   // false and sets error to the system's reason.
   bool Open(const std::string& name, std::string& error);
+  // Reads the records from bytes held in memory instead; they must outlive
+  // the reader.
+  void OpenBytes(ByteSpan bytes) { memory_ = bytes; }
 
   // The next whole record, valid until the next call; empty at the end of
   // the input, at the limit, or after a failed read (see error()).
@@ -43,6 +48,11 @@ class RecordReader {
 
  private:
   void Refill();
+  // One read of up to into.size() bytes from the file (record_reader_file.cc)
+  // or from memory. Returns the system's reason of a failed read, else "".
+  std::string ReadBlock(std::span<uint8_t> into, size_t& delivered);
+  std::string ReadFromFile(std::span<uint8_t> into, size_t& delivered);
+  void CloseFile();
 
   size_t recordSize_;
   size_t recordsLeft_;
@@ -50,6 +60,7 @@ class RecordReader {
   size_t filled_ = 0;
   size_t used_ = 0;
   bool ended_ = false;
+  std::optional<ByteSpan> memory_;
   PlatformHandle handle_ = kInvalidHandle;
   std::string error_;
 };
