@@ -20,7 +20,16 @@ ProcessResult RunAutodumpOn(std::vector<std::string> args, std::vector<std::stri
   options.args = std::move(args);
   options.input = ProcessOptions::Input::kPipe;
   options.inputChunks = std::move(chunks);
-  return RunProcess(AUTODUMP_BINARY, options);
+  return RunBuiltProgram(AUTODUMP_BINARY, options);
+}
+
+// bash running script, in which "$@" starts the build's autodump.
+ProcessResult RunScriptWithAutodump(const std::string& script, const TempDir& dir) {
+  ProcessOptions options;
+  options.workDir = dir.path().string();
+  options.args = {"-c", script, "bash"};
+  for (const std::string& word : BuiltProgramCommand(AUTODUMP_BINARY)) options.args.push_back(word);
+  return RunProcess("/bin/bash", options);
 }
 
 std::string SampleBytes() {
@@ -105,21 +114,15 @@ TEST(AutodumpStreamTest, ClosedPipeEndsQuietlyAndOtherWriteErrorsDoNot) {
   TempDir dir;
   WriteFileBytes(dir / "big.dat", std::vector<uint8_t>(20000 * kAutoSize, 0x41));
   for (const char* form : {"", "--json", "--csv"}) {
-    ProcessOptions options;
-    options.workDir = dir.path().string();
-    options.args = {"-c",
-                    std::string("\"$0\" ") + form +
-                        " big.dat 2>err.txt | head -1 >/dev/null; echo ${PIPESTATUS[0]}",
-                    AUTODUMP_BINARY};
-    const ProcessResult result = RunProcess("/bin/bash", options);
+    const ProcessResult result =
+        RunScriptWithAutodump(std::string("\"$@\" ") + form +
+                                  " big.dat 2>err.txt | head -1 >/dev/null; echo ${PIPESTATUS[0]}",
+                              dir);
     EXPECT_EQ(result.out, "0\n") << form;
     EXPECT_TRUE(ReadFileBytes(dir / "err.txt").empty()) << form;
   }
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  ProcessOptions options;
-  options.workDir = dir.path().string();
-  options.args = {"-c", "\"$0\" big.dat >/dev/full", AUTODUMP_BINARY};
-  const ProcessResult full = RunProcess("/bin/bash", options);
+  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir);
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "autodump: writing standard output: No space left on device\n");
 }
