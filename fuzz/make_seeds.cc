@@ -1,4 +1,4 @@
-// Writes the seed corpus of the three harnesses, one folder each, from the
+// Writes the seed corpus of the four harnesses, one folder each, from the
 // bundled sample and a few charts built by name.
 //
 //   make_seeds CORPUS_DIR
@@ -33,10 +33,13 @@ void Write(const fs::path& path, const Bytes& bytes) {
             static_cast<std::streamsize>(bytes.size()));
 }
 
-Bytes Sample() {
-  std::ifstream in(fs::path(CHART2AUTO_SOURCE_DIR) / "examples/sample-charts.dat",
-                   std::ios::binary);
+Bytes SourceFile(const char* path) {
+  std::ifstream in(fs::path(CHART2AUTO_SOURCE_DIR) / path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Bytes Sample() {
+  return SourceFile("examples/sample-charts.dat");
 }
 
 ChartRecord SampleChart(const Bytes& sample, size_t k) {
@@ -119,6 +122,29 @@ void WriteWholeRunSeeds(const fs::path& dir, const Bytes& sample) {
   Write(dir / "chart-5-out-of-range", failing);
 }
 
+// Files for the dump harness: short, since every byte is shown many ways.
+void WriteDumpSeeds(const fs::path& dir, const Bytes& sample) {
+  Write(dir / "sample-three-records", Bytes(sample.begin(), sample.begin() + 3 * kChartSize));
+  const Bytes autoDat = SourceFile("tests/data/sample-auto.dat");
+  Write(dir / "sample-auto-dat-three-records",
+        Bytes(autoDat.begin(), autoDat.begin() + 3 * chart2auto::kAutoRecordSize));
+  std::string everyByte;
+  for (int byte = 1; byte <= 255; ++byte) everyByte.push_back(static_cast<char>(byte));
+  ChartBuilder texts;
+  texts.Name(everyByte.substr(0, 20)).PlaceText(everyByte.substr(120, 20));
+  texts.NoteText(everyByte.substr(170, 85)).LengthByte(chart2auto::chart_field::kDateText, 255);
+  ChartBuilder numbers;
+  numbers.DoubleBits(chart2auto::CuspOffset(1), 0x7FF0000000000001)
+      .DoubleBits(chart2auto::CuspOffset(2), 0xFFF0000000000000)
+      .DoubleBits(chart2auto::CuspOffset(3), 1)
+      .AuxReal(2, -0.0)
+      .ChartType(-40000);
+  Bytes odd = chart2auto::ChartFile(ChartBuilder().Build(), {texts.Build(), numbers.Build()});
+  Write(dir / "every-byte-and-odd-numbers", odd);
+  odd.resize(odd.size() + 700, 0xC3);
+  Write(dir / "partial-record-of-c3", odd);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -132,11 +158,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the sample chart file is missing or changed\n");
     return 1;
   }
-  for (const char* name : {"real6_fuzzer", "record_conversion_fuzzer", "whole_run_fuzzer"}) {
+  for (const char* name :
+       {"real6_fuzzer", "record_conversion_fuzzer", "whole_run_fuzzer", "dump_fuzzer"}) {
     fs::create_directories(root / name);
   }
   WriteReal6Seeds(root / "real6_fuzzer");
   WriteRecordSeeds(root / "record_conversion_fuzzer", sample);
   WriteWholeRunSeeds(root / "whole_run_fuzzer", sample);
+  WriteDumpSeeds(root / "dump_fuzzer", sample);
   return 0;
 }

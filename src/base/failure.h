@@ -91,8 +91,10 @@ class EOutOfMemory : public EHeapException {
 template <class E, class... Args>
 [[noreturn]] [[gnu::noinline]] void RaiseFailure(Args... args) {
   E failure(args...);
+#ifndef __EMSCRIPTEN__  // WebAssembly code has no address in memory
   failure.address =
       reinterpret_cast<uintptr_t>(__builtin_extract_return_addr(__builtin_return_address(0)));
+#endif
   throw failure;
 }
 

@@ -6,8 +6,8 @@
 
 #include <new>
 
-#include "driver/command_line.h"
 #include "base/failure.h"
+#include "driver/command_line.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "platform/platform_process.h"

@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "base/failure.h"
-
 namespace chart2auto {
 namespace {
 
@@ -67,16 +65,6 @@ void CloseRecordFile(RecordFile& file, int32_t& pendingIoError) {
   const int32_t code = CloseFile(file.handle);
   file.handle = kInvalidHandle;
   if (code != 0 && !file.isStandardInput) pendingIoError = code;
-}
-
-int32_t TakeIoError(int32_t& pendingIoError) {
-  const int32_t code = pendingIoError;
-  pendingIoError = 0;
-  return code;
-}
-
-void CheckIoError(int32_t& pendingIoError) {
-  if (pendingIoError != 0) RaiseFailure<EInOutError>(TakeIoError(pendingIoError));
 }
 
 }  // namespace chart2auto

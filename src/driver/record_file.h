@@ -13,13 +13,10 @@
 #include <cstdint>
 #include <span>
 
+#include "driver/io_error.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
-
-// The converter's own codes for a record that did not fit in one go.
-inline constexpr int32_t kShortReadError = 100;
-inline constexpr int32_t kShortWriteError = 101;
 
 // The longest file name kept, in bytes.
 inline constexpr size_t kMaxFileName = 259;
@@ -51,12 +48,6 @@ void ReadRecord(RecordFile& file, std::span<uint8_t> buffer, int32_t& pendingIoE
 void WriteRecord(RecordFile& file, std::span<const uint8_t> record, int32_t& pendingIoError);
 
 void CloseRecordFile(RecordFile& file, int32_t& pendingIoError);
-
-// The pending code, which is reset to 0.
-int32_t TakeIoError(int32_t& pendingIoError);
-
-// Throws EInOutError for a pending code, taking it; otherwise does nothing.
-void CheckIoError(int32_t& pendingIoError);
 
 }  // namespace chart2auto
 

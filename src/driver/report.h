@@ -18,6 +18,10 @@
 
 namespace chart2auto {
 
+// What the report puts after the message: a full stop, or nothing when the
+// message is empty or already ends with one.
+const char* MessageEnding(const char* message);
+
 // Writes the report text with its final CR LF into out, cut to out's size.
 // Returns the number of bytes written. Allocates nothing.
 size_t FormatReport(const char* className, const char* moduleName, uintptr_t moduleOffset,

@@ -2,44 +2,42 @@
 
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
-#include "driver/record_file.h"
+#include "driver/io_error.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
 
-int RunConversion(const char* chartFileName) {
+int RunConversion(RecordSource& charts, RecordSink& autoDat) {
   int32_t pendingIoError = 0;
-  RecordFile chartFile;
-  RecordFile autoFile;
   ChartRecord chart;
   AutoRecord target;  // zero bytes, never cleared: unwritten text bytes carry over
 
-  OpenRecordFile(chartFile, chartFileName, kChartRecordSize, pendingIoError);
+  charts.Open(pendingIoError);
   if (TakeIoError(pendingIoError) != 0) return kExitChartFileNotOpened;
-  CreateRecordFile(autoFile, kAutoFileName, kAutoRecordSize, pendingIoError);
+  autoDat.Create(pendingIoError);
   if (TakeIoError(pendingIoError) != 0) {
-    CloseRecordFile(chartFile, pendingIoError);
+    charts.Close(pendingIoError);
     CheckIoError(pendingIoError);
     return kExitAutoFileNotCreated;
   }
 
-  ReadRecord(chartFile, chart.bytes, pendingIoError);  // the header record, dropped
+  charts.Read(chart.bytes, pendingIoError);  // the header record, dropped
   CheckIoError(pendingIoError);
   for (int pass = kChartsPerRun; pass > 0; --pass) {
-    ReadRecord(chartFile, chart.bytes, pendingIoError);
+    charts.Read(chart.bytes, pendingIoError);
     CheckIoError(pendingIoError);
     PrepareChart(chart);
     ConvertChart(chart, target);
-    WriteRecord(autoFile, target.bytes, pendingIoError);
+    autoDat.Write(target.bytes, pendingIoError);
     CheckIoError(pendingIoError);
   }
 
   // A network file system tells of lost write-back only at the close: for
   // AUTO.DAT that is a failed write. The chart file's close is of no concern.
-  CloseRecordFile(autoFile, pendingIoError);
+  autoDat.Close(pendingIoError);
   CheckIoError(pendingIoError);
-  CloseRecordFile(chartFile, pendingIoError);
+  charts.Close(pendingIoError);
   TakeIoError(pendingIoError);
   return kExitSuccess;
 }

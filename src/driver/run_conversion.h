@@ -1,9 +1,10 @@
-// The converter's whole run, from the chart file's name to the exit code.
+// The converter's whole run, from the chart records to the exit code.
 
 #ifndef CHART2AUTO_DRIVER_RUN_CONVERSION_H_
 #define CHART2AUTO_DRIVER_RUN_CONVERSION_H_
 
 #include "base/exit_codes.h"
+#include "driver/record_stream.h"
 
 namespace chart2auto {
 
@@ -12,11 +13,14 @@ inline constexpr int kChartsPerRun = 31;
 
 inline constexpr char kAutoFileName[] = "AUTO.DAT";
 
-// Converts the 31 charts after the header record of the named chart file
-// (standard input for an empty name) into AUTO.DAT in the current directory.
-// Returns the exit code of a silent ending: 0, 1 (chart file not opened) or
-// 2 (AUTO.DAT not created). Every other failure is thrown; the records
-// written before it stay in AUTO.DAT.
+// Converts the 31 charts after the header record of charts into autoDat.
+// Returns the exit code of a silent ending: 0, 1 (charts not opened) or 2
+// (autoDat not created). Every other failure is thrown; the records written
+// before it stay in autoDat.
+int RunConversion(RecordSource& charts, RecordSink& autoDat);
+
+// The same run from the named chart file (standard input for an empty name)
+// into AUTO.DAT in the current directory.
 int RunConversion(const char* chartFileName);
 
 }  // namespace chart2auto

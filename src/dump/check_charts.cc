@@ -1,10 +1,9 @@
 #include "dump/check_charts.h"
 
 #include <algorithm>
-#include <array>
 
-#include "convert/prepare_chart.h"
 #include "base/failure.h"
+#include "convert/prepare_chart.h"
 #include "driver/record_file.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
@@ -15,22 +14,11 @@
 namespace chart2auto {
 namespace {
 
-constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
-
-// The second line of the converter's report for failure, without its CR LF.
-std::string ReportedMessage(const Exception& failure) {
-  std::array<char, 512> report;
-  const size_t size = FormatReport(failure.ClassName(), "chart2auto", 0, failure.Message(), report);
-  const std::string text(report.data(), size);
-  const size_t start = text.find('\n') + 1;
-  return text.substr(start, text.size() - start - 2);
-}
-
 RunStop Stop(size_t chart, const Exception& failure) {
   RunStop stop;
   stop.chart = chart;
   stop.className = failure.ClassName();
-  stop.message = ReportedMessage(failure);
+  stop.message = std::string(failure.Message()) + MessageEnding(failure.Message());
   return stop;
 }
 
@@ -40,15 +28,28 @@ RunStop ReadingStop(size_t chart) {
   return stop;
 }
 
-std::optional<RunStop> RunInMemory(ByteSpan file, size_t wholeRecords) {
-  if (wholeRecords == 0) return ReadingStop(0);
+// Records from a reader, counted.
+struct CountingReader {
+  RecordReader& reader;
+  size_t count = 0;
+
+  ByteSpan Next() {
+    const ByteSpan record = reader.Next();
+    if (!record.empty()) ++count;
+    return record;
+  }
+};
+
+// Converts each chart as it is read; the header record is read and dropped.
+std::optional<RunStop> RunInMemory(CountingReader& reader) {
+  if (reader.Next().empty()) return ReadingStop(0);
   AutoRecord target;  // never cleared, as in a run
   ChartRecord chart;
   ConversionPosition position;
   for (size_t k = 1; k <= static_cast<size_t>(kChartsPerRun); ++k) {
-    if (k >= wholeRecords) return ReadingStop(k);
-    std::copy_n(file.begin() + static_cast<ptrdiff_t>(k * kChartRecordSize), kChartRecordSize,
-                chart.bytes.begin());
+    const ByteSpan record = reader.Next();
+    if (record.empty()) return ReadingStop(k);
+    std::copy(record.begin(), record.end(), chart.bytes.begin());
     PrepareChart(chart);
     try {
       ConvertChart(chart, target, &position);
@@ -135,11 +136,16 @@ std::string StopDetails(const ChartFileCheck& check) {
 
 }  // namespace
 
-ChartFileCheck CheckChartFile(ByteSpan file) {
+ChartFileCheck CheckChartFile(RecordReader& reader) {
+  CountingReader counting{reader};
   ChartFileCheck check;
-  check.wholeRecords = file.size() / kChartRecordSize;
-  check.remainderSize = file.size() % kChartRecordSize;
-  check.stop = RunInMemory(file, check.wholeRecords);
+  check.stop = RunInMemory(counting);
+  // The rest of what a run would read, for the warnings about the length.
+  while (!counting.Next().empty()) {
+  }
+  check.wholeRecords = counting.count;
+  check.remainderSize = reader.Remainder().size();
+  check.readError = reader.error();
   return check;
 }
 

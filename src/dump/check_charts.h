@@ -11,6 +11,8 @@
 #include <string_view>
 
 #include "convert/convert_chart.h"
+#include "driver/run_conversion.h"
+#include "dump/record_reader.h"
 #include "records/chart_record.h"
 #include "records/counted_text.h"
 
@@ -27,12 +29,18 @@ struct RunStop {
 };
 
 struct ChartFileCheck {
-  size_t wholeRecords = 0;
-  size_t remainderSize = 0;  // bytes of a partial record at the file's end
+  size_t wholeRecords = 0;   // of those a run reads
+  size_t remainderSize = 0;  // bytes of a partial record where the file ends early
   std::optional<RunStop> stop;
+  std::string readError;  // the system's reason when a read failed
 };
 
-ChartFileCheck CheckChartFile(ByteSpan file);
+// The records a run reads: the header record and the charts.
+inline constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
+
+// Reads the records of a run from the reader, and nothing more. REQUIRES:
+// reader reads chart records and is limited to kRecordsPerRun of them.
+ChartFileCheck CheckChartFile(RecordReader& reader);
 
 // The findings for people: warnings about the file's length, then either
 // that all 31 charts convert, or which chart stops the run, in which step

@@ -4,8 +4,10 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
-#include <iterator>
+#include <cstring>
+#include <string>
 #include <string_view>
 
 #include "dump/exact_decimal.h"
@@ -23,42 +25,65 @@ constexpr uint64_t kReal6IntegerBit = uint64_t{1} << 39;
 constexpr int kLowestFixedExponent = -5;
 constexpr int kHighestFixedExponent = 14;
 
-int ExponentOf(std::string_view scientific) {
-  std::string_view digits = scientific.substr(scientific.find('e') + 1);
-  if (digits.front() == '+') digits.remove_prefix(1);
+// The decimal exponent of "[-]d[.ddd]e±XX", and where its 'e' stands.
+int ExponentOf(std::string_view scientific, size_t& e) {
+  e = scientific.rfind('e');
   int exponent = 0;
-  std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
-  return exponent;
+  for (size_t i = e + 2; i < scientific.size(); ++i) {
+    exponent = 10 * exponent + (scientific[i] - '0');
+  }
+  return scientific[e + 1] == '-' ? -exponent : exponent;
 }
 
-// Rewrites "[-]d.ddde±XX" in fixed-point notation when its exponent is in
-// the fixed range; otherwise keeps it.
-std::string Layout(std::string_view scientific) {
-  const int exponent = ExponentOf(scientific);
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return std::string(scientific);
-  }
-  const std::string_view mantissa = scientific.substr(0, scientific.find('e'));
-  std::string digits;
-  std::copy_if(mantissa.begin(), mantissa.end(), std::back_inserter(digits),
-               [](char c) { return c >= '0' && c <= '9'; });
-  std::string out = mantissa.front() == '-' ? "-" : "";
+// Rewrites "[-]d[.ddd]e±XX", which starts at out[kLayoutRoom], in place in
+// fixed-point notation when its exponent is in the fixed range, otherwise
+// keeps it; returns the result. Allocates nothing and moves few bytes: the
+// dumps call this for every real they show.
+constexpr size_t kLayoutRoom = 8;  // enough for "0.0000" before the digits
+std::string_view LayoutInPlace(DecimalText& out, size_t size) {
+  char* text = out.data() + kLayoutRoom;
+  const std::string_view scientific(text, size);
+  size_t e = 0;
+  const int exponent = ExponentOf(scientific, e);
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return scientific;
+  const size_t sign = text[0] == '-' ? 1 : 0;
+  const bool point = e > sign + 1;  // digits follow the point
+  char* digits = text + sign;       // the first digit; the rest from digits + 2
   if (exponent < 0) {
-    out += "0.";
-    out.append(static_cast<size_t>(-exponent - 1), '0');
-    out += digits;
-    return out;
+    // "d.ddd" becomes "0.000dddd": the first digit moves over the point, and
+    // the zeros go before it.
+    const auto zeros = static_cast<size_t>(-exponent - 1);
+    char* first = digits;
+    if (point) {
+      digits[1] = digits[0];
+      first = digits + 1;
+    }
+    char* start = first - zeros - 2;
+    start[0] = '0';
+    start[1] = '.';
+    std::memset(start + 2, '0', zeros);
+    if (sign != 0) *--start = '-';
+    return std::string_view(start, static_cast<size_t>(text + e - start));
   }
-  const auto integerDigits = static_cast<size_t>(exponent + 1);
-  if (digits.size() <= integerDigits) {
-    out += digits;
-    out.append(integerDigits - digits.size(), '0');
-  } else {
-    out += digits.substr(0, integerDigits);
-    out += '.';
-    out += digits.substr(integerDigits);
+  const auto integerDigits = static_cast<size_t>(exponent) + 1;
+  const size_t fraction = point ? e - sign - 2 : 0;
+  // The point moves right by exponent places, or goes when no digit is left
+  // behind it; missing integer digits are zeros.
+  if (point) std::memmove(digits + 1, digits + 2, std::min(fraction, integerDigits - 1));
+  if (fraction + 1 <= integerDigits) {
+    char* end = digits + 1 + fraction;
+    std::memset(end, '0', integerDigits - 1 - fraction);
+    end += integerDigits - 1 - fraction;
+    return std::string_view(text, static_cast<size_t>(end - text));
   }
-  return out;
+  digits[integerDigits] = '.';
+  return std::string_view(text, e);
+}
+
+std::string Layout(std::string_view scientific) {
+  DecimalText text;
+  std::copy(scientific.begin(), scientific.end(), text.begin() + kLayoutRoom);
+  return std::string(LayoutInPlace(text, scientific.size()));
 }
 
 // The decimals that read as extended values (to nearest, ties to even) and
@@ -138,19 +163,58 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
   }
 }
 
+namespace {
+
+// Writes the fewest significant digits, in scientific notation, that read
+// back as value, from text on; returns their length.
+size_t ShortestScientific(double value, char* text, char* end) {
+#if defined(__cpp_lib_to_chars)
+  return static_cast<size_t>(
+      std::to_chars(text, end, value, std::chars_format::scientific).ptr - text);
+#else
+  // The browser build's library has no to_chars for doubles, and its
+  // printf is slow: the fewest digits that read back, found by halving
+  // (17 always do).
+  const size_t room = static_cast<size_t>(end - text);
+  const auto readsBack = [&](int digits) {
+    std::snprintf(text, room, "%.*e", digits - 1, value);
+    return std::strtod(text, nullptr) == value;
+  };
+  int fewest = 1;
+  for (int most = 17; fewest < most;) {
+    const int digits = (fewest + most) / 2;
+    if (readsBack(digits)) {
+      most = digits;
+    } else {
+      fewest = digits + 1;
+    }
+  }
+  readsBack(fewest);
+  return std::strlen(text);
+#endif
+}
+
+}  // namespace
+
 bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
 
-std::string DoubleDecimal(uint64_t bits) {
+std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer) {
   if (!IsFiniteDouble(bits)) {
     if ((bits & kFractionMask) == 0) return (bits & kSignBit) != 0 ? "-Infinity" : "Infinity";
-    return ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
+    const std::string text = ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
+    std::copy(text.begin(), text.end(), buffer.begin());
+    return std::string_view(buffer.data(), text.size());
   }
-  std::array<char, 64> text;
-  const auto result = std::to_chars(text.data(), text.data() + text.size(),
-                                    std::bit_cast<double>(bits), std::chars_format::scientific);
-  return Layout(std::string_view(text.data(), result.ptr));
+  char* const text = buffer.data() + kLayoutRoom;
+  return LayoutInPlace(
+      buffer, ShortestScientific(std::bit_cast<double>(bits), text, buffer.data() + buffer.size()));
+}
+
+std::string DoubleDecimal(uint64_t bits) {
+  DecimalText buffer;
+  return std::string(DoubleDecimal(bits, buffer));
 }
 
 }  // namespace chart2auto

@@ -6,9 +6,11 @@
 #ifndef CHART2AUTO_DUMP_DECIMAL_H_
 #define CHART2AUTO_DUMP_DECIMAL_H_
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "records/real6.h"
 
@@ -29,6 +31,13 @@ bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes);
 // "-Infinity", "NaN 0x7FF8000000000000" for a quiet NaN and
 // "sNaN 0x7FF0000000000001" for a signalling one.
 std::string DoubleDecimal(uint64_t bits);
+
+// Room for any decimal that these functions give.
+using DecimalText = std::array<char, 96>;
+
+// DoubleDecimal written into buffer, allocating nothing: the dumps show
+// millions of doubles.
+std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer);
 
 bool IsFiniteDouble(uint64_t bits);
 

@@ -7,14 +7,6 @@
 #include "records/real6.h"
 
 namespace chart2auto {
-namespace {
-
-size_t SlotOffset(const FieldInfo& field, size_t slot) {
-  return field.offset + (slot - 1) * (FieldSize(field) / field.count);
-}
-
-}  // namespace
-
 ByteSpan TextChars(ByteSpan record, const FieldInfo& field) {
   return TextSource(record.subspan(field.offset)).Chars();
 }
@@ -41,10 +33,10 @@ std::string DisplayText(ByteSpan bytes, CodePage page) {
 }
 
 std::string HexBytes(ByteSpan bytes) {
-  std::string hex;
-  for (uint8_t byte : bytes) {
-    hex += "0123456789abcdef"[byte >> 4];
-    hex += "0123456789abcdef"[byte & 15];
+  std::string hex(2 * bytes.size(), '0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    hex[2 * i] = "0123456789abcdef"[bytes[i] >> 4];
+    hex[2 * i + 1] = "0123456789abcdef"[bytes[i] & 15];
   }
   return hex;
 }
@@ -77,6 +69,50 @@ bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot) {
   }
   if (field.kind != FieldKind::kDouble) return true;
   return IsFiniteDouble(DecodeFixed64(at));
+}
+
+void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot) {
+  if (field.kind == FieldKind::kDouble) {
+    const uint64_t bits = DecodeFixed64(record.data() + SlotOffset(field, slot));
+    DecimalText buffer;
+    const std::string_view text = DoubleDecimal(bits, buffer);
+    if (IsFiniteDouble(bits)) {
+      json.Number(text);
+    } else {
+      json.String(text);
+    }
+    return;
+  }
+  const std::string text = NumberText(record, field, slot);
+  if (IsJsonNumber(record, field, slot)) {
+    json.Number(text);
+  } else {
+    json.String(text);
+  }
+}
+
+void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page) {
+  switch (field.kind) {
+    case FieldKind::kText:
+      json.BeginObject();
+      json.Key("text").String(DecodeText(TextChars(record, field), page));
+      json.Key("length").Integer(record[field.offset]);
+      json.Key("hex").Hex(record.subspan(field.offset + 1, field.count));
+      json.EndObject();
+      return;
+    case FieldKind::kByte:
+      json.String(DecodeText(record.subspan(field.offset, 1), page));
+      return;
+    case FieldKind::kUnused:
+      json.Hex(record.subspan(field.offset, field.size));
+      return;
+    default:
+      break;
+  }
+  if (field.count == 1) return WriteSlotNumber(json, record, field, 1);
+  json.BeginArray();
+  for (size_t slot = 1; slot <= field.count; ++slot) WriteSlotNumber(json, record, field, slot);
+  json.EndArray();
 }
 
 }  // namespace chart2auto

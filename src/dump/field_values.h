@@ -8,6 +8,7 @@
 #include <string>
 
 #include "dump/code_pages.h"
+#include "dump/json_writer.h"
 #include "dump/record_fields.h"
 #include "records/counted_text.h"
 
@@ -37,6 +38,15 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot = 1)
 // Whether NumberText gives a JSON number for this slot (not so for a double
 // that is infinite or not a number, nor for a six-byte zero with stray bytes).
 bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot = 1);
+
+// A slot's value as a JSON number, or as a string for a double that is no
+// number. REQUIRES: as for NumberText.
+void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot);
+
+// The field's value as the JSON output gives it: a text as {"text",
+// "length", "hex"}, a side byte as a one-character string, a group as an
+// array, an unused range as hex.
+void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page);
 
 }  // namespace chart2auto
 

@@ -5,6 +5,7 @@
 #define CHART2AUTO_DUMP_JSON_WRITER_H_
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,15 +17,23 @@ class JsonWriter {
   JsonWriter& EndObject() { return Close('}'); }
   JsonWriter& BeginArray() { return Open('['); }
   JsonWriter& EndArray() { return Close(']'); }
-  // The member name for the next value. REQUIRES: inside an object.
+  // The member name for the next value. REQUIRES: inside an object; name
+  // needs no escape (no quote, backslash or control character).
   JsonWriter& Key(std::string_view name);
   // REQUIRES: utf8 is valid UTF-8.
   JsonWriter& String(std::string_view utf8);
   // REQUIRES: literal is a JSON number.
   JsonWriter& Number(std::string_view literal);
   JsonWriter& Integer(int64_t value);
+  // A string of two lower-case hex digits per byte.
+  JsonWriter& Hex(std::span<const uint8_t> bytes);
 
   const std::string& text() const { return text_; }
+  // Starts a new text, keeping the memory of the old one.
+  void Clear() {
+    text_.clear();
+    needsComma_ = false;
+  }
 
  private:
   JsonWriter& Open(char bracket);

@@ -1,11 +1,14 @@
-// autodump: shows AUTO.DAT and chart files record by record, and checks a
-// chart file against the converter without writing anything. See
-// DumpUsage() in options.cc and the manual page.
+// autodump: shows AUTO.DAT and chart files record by record, checks a chart
+// file against the converter without writing anything, and compares two
+// files. See DumpUsage() in options.cc and the manual page.
+//
+// Every mode reads one block of records at a time and writes as it goes, so
+// memory does not grow with the files. When the reader of standard output
+// goes away (| head), autodump stops at once, quietly, with exit status 0.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -13,9 +16,11 @@
 #include "base/failure.h"
 #include "dump/check_charts.h"
 #include "dump/options.h"
-#include "dump/read_file.h"
+#include "dump/output.h"
+#include "dump/record_diff.h"
 #include "dump/record_dump.h"
-#include "platform/text_output.h"
+#include "platform/platform_file.h"
+#include "platform/platform_process.h"
 
 #ifndef CHART2AUTO_VERSION
 #define CHART2AUTO_VERSION "unknown"
@@ -28,61 +33,130 @@ using namespace chart2auto;
 constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
+constexpr int kExitDiffTrouble = 2;
 
-bool outputFailed = false;
-
-void Write(std::FILE* stream, const std::string& text) {
-  if (!WriteText(stream, text) && stream == stdout) outputFailed = true;
+// Messages to standard error go straight out, one call each.
+void Complain(const std::string& text) {
+  Output err(StandardError());
+  err.Write("autodump: " + text + "\n");
+  try {
+    err.Flush();
+  } catch (...) {
+  }
 }
 
-// Flushes standard output; a failed write is an error of its own.
-int Finish(int exitCode) {
-  if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0 || outputFailed) {
-    Write(stderr, std::string("autodump: writing standard output: ") + std::strerror(errno) + "\n");
+// How messages name a file: standard input by those words.
+std::string Shown(const std::string& fileName) {
+  return fileName == "-" ? "standard input" : fileName;
+}
+
+RecordLayout LayoutOf(const DumpOptions& options) {
+  return options.charts ? RecordLayout::kChart : RecordLayout::kAuto;
+}
+
+// The records to read: up to the last one selected.
+size_t RecordsToRead(const DumpOptions& options) {
+  const std::optional<size_t> last = options.records.Last();
+  const size_t first = FirstRecordNumber(LayoutOf(options));
+  if (!last) return kNoRecordLimit;
+  return *last < first ? 0 : *last - first + 1;
+}
+
+bool Open(RecordReader& reader, const std::string& name) {
+  std::string error;
+  if (reader.Open(name, error)) return true;
+  Complain("cannot read " + Shown(name) + ": " + error);
+  return false;
+}
+
+std::unique_ptr<DumpSink> SinkFor(const DumpOptions& options, Output& out) {
+  if (options.json) return JsonSink(LayoutOf(options), out);
+  if (options.csv) return CsvSink(LayoutOf(options), out);
+  return TableSink(LayoutOf(options), out);
+}
+
+int Dump(const DumpOptions& options, Output& out) {
+  RecordReader reader(RecordSizeOf(LayoutOf(options)), RecordsToRead(options));
+  if (!Open(reader, options.fileName)) return kExitFailed;
+  const std::unique_ptr<DumpSink> sink = SinkFor(options, out);
+  FeedRecords(reader, LayoutOf(options), options.records, *sink);
+  out.Flush();
+  if (!reader.error().empty()) {
+    Complain("cannot read " + Shown(options.fileName) + ": " + reader.error());
     return kExitFailed;
   }
-  return exitCode;
-}
-
-int Dump(const DumpOptions& options, const std::vector<uint8_t>& bytes) {
-  const RecordImage image(options.charts ? RecordLayout::kChart : RecordLayout::kAuto, bytes);
-  Write(stdout, options.json ? DumpJsonLines(image) : DumpTable(image));
-  if (image.RemainderSize() > 0) {
-    Write(stderr, "autodump: " + options.fileName + ": the last " +
-                      std::to_string(image.RemainderSize()) +
-                      " bytes do not make a whole record\n");
+  if (!reader.Remainder().empty()) {
+    Complain(Shown(options.fileName) + ": the last " + std::to_string(reader.Remainder().size()) +
+             " bytes do not make a whole record");
   }
   return kExitDone;
 }
 
-int Check(const DumpOptions& options, const std::vector<uint8_t>& bytes) {
-  const ChartFileCheck check = CheckChartFile(bytes);
-  Write(stdout, DescribeCheck(check, options.fileName));
+int Check(const DumpOptions& options, Output& out) {
+  RecordReader reader(kChartRecordSize, kRecordsPerRun);
+  if (!Open(reader, options.fileName)) return kExitFailed;
+  const ChartFileCheck check = CheckChartFile(reader);
+  if (!check.readError.empty()) {
+    Complain("cannot read " + Shown(options.fileName) + ": " + check.readError);
+    return kExitFailed;
+  }
+  out.Write(DescribeCheck(check, Shown(options.fileName)));
   return check.stop ? kExitFailed : kExitDone;
 }
 
-int Run(int argc, char** argv) {
+int Diff(const DumpOptions& options, Output& out) {
+  const size_t recordSize = RecordSizeOf(LayoutOf(options));
+  RecordReader a(recordSize, RecordsToRead(options));
+  RecordReader b(recordSize, RecordsToRead(options));
+  if (!Open(a, options.fileName) || !Open(b, options.secondFileName)) return kExitDiffTrouble;
+  const DiffOptions diff{LayoutOf(options), options.records, options.json};
+  const bool differ =
+      DiffRecords({a, Shown(options.fileName)}, {b, Shown(options.secondFileName)}, diff, out);
+  out.Flush();
+  if (!a.error().empty() || !b.error().empty()) {
+    const bool inA = !a.error().empty();
+    Complain("cannot read " + Shown(inA ? options.fileName : options.secondFileName) + ": " +
+             (inA ? a.error() : b.error()));
+    return kExitDiffTrouble;
+  }
+  return differ ? kExitFailed : kExitDone;
+}
+
+int Run(const DumpOptions& options, Output& out) {
+  switch (options.action) {
+    case DumpOptions::Action::kHelp:
+      out.Write(DumpUsage());
+      return kExitDone;
+    case DumpOptions::Action::kVersion:
+      out.Write(std::string("autodump ") + CHART2AUTO_VERSION + "\n");
+      return kExitDone;
+    case DumpOptions::Action::kCheck:
+      return Check(options, out);
+    case DumpOptions::Action::kDiff:
+      return Diff(options, out);
+    case DumpOptions::Action::kDump:
+      break;
+  }
+  return Dump(options, out);
+}
+
+int Main(int argc, char** argv) {
   const DumpOptions options = ParseDumpOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.usageError.empty()) {
-    Write(stderr, "autodump: " + options.usageError + " (try 'autodump --help')\n");
+    Complain(options.usageError + " (try 'autodump --help')");
     return kExitUsage;
   }
-  if (options.action == DumpOptions::Action::kHelp) {
-    Write(stdout, DumpUsage());
-    return Finish(kExitDone);
-  }
-  if (options.action == DumpOptions::Action::kVersion) {
-    Write(stdout, std::string("autodump ") + CHART2AUTO_VERSION + "\n");
-    return Finish(kExitDone);
-  }
-  std::vector<uint8_t> bytes;
-  std::string error;
-  if (!ReadWholeFile(options.fileName, bytes, error)) {
-    Write(stderr, "autodump: cannot read " + options.fileName + ": " + error + "\n");
+  Output out(StandardOutput());
+  try {
+    const int exitCode = Run(options, out);
+    out.Flush();
+    return exitCode;
+  } catch (const OutputClosed&) {
+    return kExitDone;
+  } catch (const OutputFailed& failure) {
+    Complain("writing standard output: " + failure.reason);
     return kExitFailed;
   }
-  const bool check = options.action == DumpOptions::Action::kCheck;
-  return Finish(check ? Check(options, bytes) : Dump(options, bytes));
 }
 
 // One line on standard error, written without taking memory: it may be what
@@ -95,12 +169,12 @@ void SayFailure(const char* what) {
 
 }  // namespace
 
-// Nothing escapes as an abort: exhausted memory (a file larger than memory)
-// or any other exception ends the program with one line and exit status 1.
+// Nothing escapes as an abort: exhausted memory or any other exception ends
+// the program with one line and exit status 1.
 int main(int argc, char** argv) {
-  PrepareTextOutput();
+  PrepareProcess();
   try {
-    return Run(argc, argv);
+    return Main(argc, argv);
   } catch (const std::bad_alloc&) {
     SayFailure("out of memory");
   } catch (const std::exception& failure) {

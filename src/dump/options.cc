@@ -5,78 +5,135 @@ namespace {
 
 using Action = DumpOptions::Action;
 
-// Applies one option; false for one that autodump does not know.
-bool ApplyOption(const std::string& arg, DumpOptions& options, bool& help, bool& version) {
+struct Flags {
+  bool help = false;
+  bool version = false;
+  bool diff = false;
+};
+
+// Applies a --records list; false with a usage error when it is malformed.
+bool ApplyRecords(const std::string& list, DumpOptions& options) {
+  const std::optional<RecordList> records = RecordList::Parse(list);
+  if (!records) {
+    options.usageError = "malformed record list '" + list + "' (examples: 5, 5-9, 30-, 1,4,7-9)";
+    return false;
+  }
+  options.records = *records;
+  options.recordsGiven = true;
+  return true;
+}
+
+// Applies one option without a value; false for one that autodump does not
+// know.
+bool ApplyOption(const std::string& arg, DumpOptions& options, Flags& flags) {
   if (arg == "--json") {
     options.json = true;
+  } else if (arg == "--csv") {
+    options.csv = true;
   } else if (arg == "--charts") {
     options.charts = true;
   } else if (arg == "--check") {
     options.action = Action::kCheck;
+  } else if (arg == "--diff") {
+    flags.diff = true;
   } else if (arg == "--help" || arg == "-h") {
-    help = true;
+    flags.help = true;
   } else if (arg == "--version") {
-    version = true;
+    flags.version = true;
   } else {
+    options.usageError = "unknown option '" + arg + "'";
     return false;
   }
   return true;
 }
 
 std::string Validate(const DumpOptions& options, size_t files) {
+  const size_t wanted = options.action == Action::kDiff ? 2 : 1;
   if (files == 0) return "no file named";
-  if (files > 1) return "more than one file named";
-  if (options.action == Action::kCheck && options.json) return "--check has no JSON form";
+  if (files < wanted) return "--diff compares two files";
+  if (files > wanted) return "more than one file named";
+  if (options.json && options.csv) return "--json and --csv exclude each other";
+  if (options.action == Action::kCheck) {
+    if (options.json) return "--check has no JSON form";
+    if (options.csv) return "--check has no CSV form";
+    if (options.recordsGiven) return "--check reads the records a run reads; no --records";
+  }
+  if (options.action == Action::kDiff && options.csv) return "--diff has no CSV form";
+  if (options.action == Action::kDiff && options.fileName == "-" && options.secondFileName == "-") {
+    return "standard input named twice";
+  }
   return "";
+}
+
+void AddFile(const std::string& name, DumpOptions& options, size_t& files) {
+  (files == 0 ? options.fileName : options.secondFileName) = name;
+  ++files;
 }
 
 }  // namespace
 
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
   DumpOptions options;
-  bool help = false;
-  bool version = false;
+  Flags flags;
   bool optionsEnded = false;
   size_t files = 0;
-  for (const std::string& arg : args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
     if (!optionsEnded && arg == "--") {
       optionsEnded = true;
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      if (!ApplyOption(arg, options, help, version)) {
-        options.usageError = "unknown option '" + arg + "'";
+    } else if (!optionsEnded && arg.rfind("--records=", 0) == 0) {
+      if (!ApplyRecords(arg.substr(10), options)) return options;
+    } else if (!optionsEnded && arg == "--records") {
+      if (i + 1 == args.size()) {
+        options.usageError = "--records wants a list of records";
         return options;
       }
+      if (!ApplyRecords(args[++i], options)) return options;
+    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
+      if (!ApplyOption(arg, options, flags)) return options;
     } else {
-      options.fileName = arg;
-      ++files;
+      AddFile(arg, options, files);
     }
   }
-  if (help || version) {
-    options.action = help ? Action::kHelp : Action::kVersion;
+  if (flags.help || flags.version) {
+    options.action = flags.help ? Action::kHelp : Action::kVersion;
     return options;
   }
+  if (flags.diff && options.action == Action::kCheck) {
+    options.usageError = "--check and --diff exclude each other";
+    return options;
+  }
+  if (flags.diff) options.action = Action::kDiff;
   options.usageError = Validate(options, files);
   return options;
 }
 
 const char* DumpUsage() {
-  return "Usage: autodump [--json] AUTOFILE\n"
-         "       autodump --charts [--json] CHARTFILE\n"
+  return "Usage: autodump [--json | --csv] [--records LIST] AUTOFILE\n"
+         "       autodump --charts [--json | --csv] [--records LIST] CHARTFILE\n"
          "       autodump --check CHARTFILE\n"
+         "       autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B\n"
          "\n"
          "Shows the records of an AUTO.DAT file, or of a chart file with --charts,\n"
-         "one line per record: as an aligned table, or with --json as JSON Lines\n"
-         "with every field by its name.\n"
+         "one line per record: as an aligned table, as JSON Lines with every field\n"
+         "by its name, or as CSV. A file named - is standard input.\n"
          "\n"
-         "  --charts    the file holds 1304-byte chart records (header included)\n"
-         "  --json      one JSON object per record instead of the table\n"
-         "  --check     convert the chart file in memory, as chart2auto would, and\n"
-         "              name the first chart, step and field that would stop the run\n"
-         "  -h, --help  show this text\n"
-         "  --version   show the version\n"
+         "  --charts        the file holds 1304-byte chart records (header included)\n"
+         "  --json          one JSON object per record instead of the table\n"
+         "  --csv           a header row and one CSV row per record\n"
+         "  --records LIST  only these records, as numbered in the output:\n"
+         "                  5, 5-9, 30- or 1,4,7-9\n"
+         "  --check         convert the chart file in memory, as chart2auto would, and\n"
+         "                  name the first chart, step and field that would stop the run\n"
+         "  --diff          compare two files field by field (--json: one object per\n"
+         "                  difference)\n"
+         "  -h, --help      show this text\n"
+         "  --version       show the version\n"
          "\n"
-         "Exit status: 0 done (with --check: the run would succeed), 1 a file could\n"
-         "not be read (with --check: the run would fail), 2 a usage error.\n";
+         "Exit status: 0 done (with --check: the run would succeed; with --diff: the\n"
+         "files are the same), 1 a file could not be read (with --check: the run\n"
+         "would fail; with --diff: the files differ), 2 a usage error (with --diff:\n"
+         "also a file that could not be read).\n";
 }
 
 }  // namespace chart2auto

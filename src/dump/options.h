@@ -1,9 +1,12 @@
 // autodump's command line.
 //
-//   autodump [--json] AUTOFILE
-//   autodump --charts [--json] CHARTFILE
+//   autodump [--json | --csv] [--records LIST] AUTOFILE
+//   autodump --charts [--json | --csv] [--records LIST] CHARTFILE
 //   autodump --check CHARTFILE
+//   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
 //   autodump --help | --version
+//
+// "-" names standard input.
 
 #ifndef CHART2AUTO_DUMP_OPTIONS_H_
 #define CHART2AUTO_DUMP_OPTIONS_H_
@@ -11,19 +14,25 @@
 #include <string>
 #include <vector>
 
+#include "dump/record_list.h"
+
 namespace chart2auto {
 
 struct DumpOptions {
-  enum class Action { kDump, kCheck, kHelp, kVersion };
+  enum class Action { kDump, kCheck, kDiff, kHelp, kVersion };
   Action action = Action::kDump;
   bool charts = false;  // the file holds chart records, not AUTO.DAT records
   bool json = false;
+  bool csv = false;
+  bool recordsGiven = false;
+  RecordList records;  // every record unless --records is given
   std::string fileName;
-  std::string usageError;  // empty when the command line is sound
+  std::string secondFileName;  // B of --diff
+  std::string usageError;      // empty when the command line is sound
 };
 
 // Reads the arguments after the program's name. Options may come before or
-// after the file; "--" ends the options.
+// after the files; "--" ends the options.
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args);
 
 // The text of --help.

@@ -1,37 +1,20 @@
 #include "dump/record_dump.h"
 
-#include <span>
+#include <string>
 #include <vector>
 
-#include "driver/run_conversion.h"
 #include "dump/field_values.h"
 #include "dump/json_writer.h"
 #include "dump/record_fields.h"
 #include "dump/text_table.h"
-#include "records/auto_record.h"
-#include "records/chart_record.h"
 
 namespace chart2auto {
 namespace {
 
 using Align = TextTable::Align;
 
-std::span<const FieldInfo> FieldsOf(RecordLayout layout) {
-  return layout == RecordLayout::kAuto ? AutoFields() : ChartFields();
-}
-
-CodePage CodePageOf(RecordLayout layout) {
-  return layout == RecordLayout::kAuto ? CodePage::kOem437 : CodePage::kAnsi1252;
-}
-
-size_t RecordNumber(RecordLayout layout, size_t index) {
-  return layout == RecordLayout::kAuto ? index + 1 : index;
-}
-
-const char* ChartRole(size_t index) {
-  if (index == 0) return "header";
-  return index <= static_cast<size_t>(kChartsPerRun) ? "chart" : "unread";
-}
+// Rows held back to settle the table's column widths.
+constexpr size_t kTableWindow = 256;
 
 // One record seen through its layout's field table.
 class RecordView {
@@ -68,10 +51,10 @@ std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   return columns;
 }
 
-std::vector<std::string> TableRow(const RecordImage& image, size_t index) {
-  const RecordView view(image.layout(), image.Record(index));
-  std::vector<std::string> row = {std::to_string(RecordNumber(image.layout(), index))};
-  if (image.layout() == RecordLayout::kChart) row.push_back(ChartRole(index));
+std::vector<std::string> TableRow(RecordLayout layout, size_t number, ByteSpan record) {
+  const RecordView view(layout, record);
+  std::vector<std::string> row = {std::to_string(number)};
+  if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
   row.insert(row.end(), {view.Text("name"), view.Text("dateText"), view.Text("timeText"),
                          view.Text("zoneText"), view.TextAndSide("longitudeText", "longitudeSide"),
                          view.TextAndSide("latitudeText", "latitudeSide"), view.Text("placeText"),
@@ -80,71 +63,73 @@ std::vector<std::string> TableRow(const RecordImage& image, size_t index) {
   return row;
 }
 
-void WriteTextField(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page) {
-  json.BeginObject();
-  json.Key("text").String(DecodeText(TextChars(record, field), page));
-  json.Key("length").Integer(record[field.offset]);
-  json.Key("hex").String(HexBytes(record.subspan(field.offset + 1, field.count)));
-  json.EndObject();
-}
+class TableRecords : public DumpSink {
+ public:
+  TableRecords(RecordLayout layout, Output& out)
+      : layout_(layout), out_(out), table_(TableColumns(layout), kTableWindow) {}
 
-void WriteNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot) {
-  const std::string text = NumberText(record, field, slot);
-  if (IsJsonNumber(record, field, slot)) {
-    json.Number(text);
-  } else {
-    json.String(text);
+  void Add(size_t number, ByteSpan record) override {
+    table_.AddRow(TableRow(layout_, number, record), text_);
+    Pass();
   }
-}
+  void Finish() override {
+    table_.Finish(text_);
+    Pass();
+  }
 
-void WriteField(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page) {
-  json.Key(field.name);
-  switch (field.kind) {
-    case FieldKind::kText:
-      WriteTextField(json, record, field, page);
-      return;
-    case FieldKind::kByte:
-      json.String(DecodeText(record.subspan(field.offset, 1), page));
-      return;
-    case FieldKind::kUnused:
-      json.String(HexBytes(record.subspan(field.offset, field.count)));
-      return;
-    default:
-      break;
+ private:
+  void Pass() {
+    out_.Write(text_);
+    text_.clear();
   }
-  if (field.count == 1) return WriteNumber(json, record, field, 1);
-  json.BeginArray();
-  for (size_t slot = 1; slot <= field.count; ++slot) WriteNumber(json, record, field, slot);
-  json.EndArray();
-}
+
+  RecordLayout layout_;
+  Output& out_;
+  TextTable table_;
+  std::string text_;
+};
+
+class JsonRecords : public DumpSink {
+ public:
+  JsonRecords(RecordLayout layout, Output& out) : layout_(layout), out_(out) {}
+
+  void Add(size_t number, ByteSpan record) override {
+    json_.Clear();
+    json_.BeginObject().Key("record").Integer(static_cast<int64_t>(number));
+    if (layout_ == RecordLayout::kChart) json_.Key("role").String(ChartRole(number));
+    for (const FieldInfo& field : FieldsOf(layout_)) {
+      json_.Key(field.name);
+      WriteFieldValue(json_, record, field, CodePageOf(layout_));
+    }
+    json_.EndObject();
+    out_.Write(json_.text());
+    out_.Write("\n");
+  }
+
+ private:
+  RecordLayout layout_;
+  Output& out_;
+  JsonWriter json_;
+};
 
 }  // namespace
 
-RecordImage::RecordImage(RecordLayout layout, ByteSpan bytes)
-    : layout_(layout),
-      recordSize_(layout == RecordLayout::kAuto ? kAutoRecordSize : kChartRecordSize),
-      bytes_(bytes) {}
-
-std::string DumpTable(const RecordImage& image) {
-  TextTable table(TableColumns(image.layout()));
-  for (size_t i = 0; i < image.Count(); ++i) table.AddRow(TableRow(image, i));
-  return table.Render();
+std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out) {
+  return std::make_unique<TableRecords>(layout, out);
 }
 
-std::string DumpJsonLines(const RecordImage& image) {
-  std::string lines;
-  for (size_t i = 0; i < image.Count(); ++i) {
-    const ByteSpan record = image.Record(i);
-    JsonWriter json;
-    json.BeginObject().Key("record").Integer(static_cast<int64_t>(RecordNumber(image.layout(), i)));
-    if (image.layout() == RecordLayout::kChart) json.Key("role").String(ChartRole(i));
-    for (const FieldInfo& field : FieldsOf(image.layout())) {
-      WriteField(json, record, field, CodePageOf(image.layout()));
-    }
-    json.EndObject();
-    lines += json.text() + "\n";
+std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out) {
+  return std::make_unique<JsonRecords>(layout, out);
+}
+
+void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
+                 DumpSink& sink) {
+  for (size_t number = FirstRecordNumber(layout);; ++number) {
+    const ByteSpan record = reader.Next();
+    if (record.empty()) break;
+    if (selected.Contains(number)) sink.Add(number, record);
   }
-  return lines;
+  sink.Finish();
 }
 
 }  // namespace chart2auto

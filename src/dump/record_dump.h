@@ -1,50 +1,53 @@
-// AUTO.DAT and chart files shown record by record: as an aligned table for
-// people, or as JSON Lines with every field by its name for tools.
+// AUTO.DAT and chart files shown record by record as they are read: as an
+// aligned table for people, as JSON Lines with every field by its name for
+// tools, or as CSV for spreadsheets.
 
 #ifndef CHART2AUTO_DUMP_RECORD_DUMP_H_
 #define CHART2AUTO_DUMP_RECORD_DUMP_H_
 
 #include <cstddef>
-#include <string>
+#include <memory>
 
+#include "dump/dump_layout.h"
+#include "dump/output.h"
+#include "dump/record_list.h"
+#include "dump/record_reader.h"
 #include "records/counted_text.h"
 
 namespace chart2auto {
 
-enum class RecordLayout { kAuto, kChart };
-
-// A file's bytes as whole records of the layout's size and the remainder.
-class RecordImage {
+// Takes the records to show one at a time, in order.
+class DumpSink {
  public:
-  RecordImage(RecordLayout layout, ByteSpan bytes);
-
-  RecordLayout layout() const { return layout_; }
-  size_t Count() const { return bytes_.size() / recordSize_; }
-  size_t RemainderSize() const { return bytes_.size() % recordSize_; }
-  // REQUIRES: index < Count().
-  ByteSpan Record(size_t index) const { return bytes_.subspan(index * recordSize_, recordSize_); }
-
- private:
-  RecordLayout layout_;
-  size_t recordSize_;
-  ByteSpan bytes_;
+  virtual ~DumpSink() = default;
+  // REQUIRES: record holds a whole record of the sink's layout.
+  virtual void Add(size_t number, ByteSpan record) = 0;
+  // After the last record.
+  virtual void Finish() {}
 };
-
-// AUTO.DAT records are numbered from 1, so that record n holds chart n;
-// chart records from 0, the header record. Chart records also show their
-// role in a run: "header", "chart" (1..31) or "unread" (after chart 31).
 
 // A heading line, then one line per record: number, (role,) name, date,
 // time, zone, longitude and side, latitude and side, place, chartType,
 // chartVariant, houseSystem and julianDay.
-std::string DumpTable(const RecordImage& image);
+std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out);
 
 // One JSON object per line and record: "record", (for chart records "role",)
 // then every field in layout order. A text is {"text", "length", "hex"}:
 // the characters as UTF-8, the length byte, and the field's character bytes
 // in hex, those beyond the length included. A side byte is a one-character
 // string; a group of reals an array; an unused chart range hex.
-std::string DumpJsonLines(const RecordImage& image);
+std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out);
+
+// A header row of the JSON output's names, a group's slots as name[k], then
+// one row per record: a text as its characters, a side byte as its
+// character, an unused range as hex. Quoted by RFC 4180, lines ending in
+// CR LF, UTF-8.
+std::unique_ptr<DumpSink> CsvSink(RecordLayout layout, Output& out);
+
+// Hands the selected records of reader to sink, numbered as the layout
+// numbers them, and stops reading after the last one selected.
+void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
+                 DumpSink& sink);
 
 }  // namespace chart2auto
 

@@ -1,5 +1,5 @@
-// The fields of both record layouts by name, for showing records: one table
-// per layout, in offset order, covering every byte of the record.
+// The fields of both record layouts by name, for showing records: a walker
+// over the layout tables of the record layer.
 
 #ifndef CHART2AUTO_DUMP_RECORD_FIELDS_H_
 #define CHART2AUTO_DUMP_RECORD_FIELDS_H_
@@ -9,21 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "records/layout.h"
+
 namespace chart2auto {
-
-enum class FieldKind { kText, kByte, kFlag, kInt16, kInt32, kDouble, kReal6, kUnused };
-
-struct FieldInfo {
-  const char* name;
-  size_t offset;
-  FieldKind kind;
-  // Slots of a group (1 for a single value), capacity of a text, size in
-  // bytes of an unused range.
-  size_t count;
-};
-
-// Bytes the field takes in its record.
-size_t FieldSize(const FieldInfo& field);
 
 std::span<const FieldInfo> ChartFields();
 std::span<const FieldInfo> AutoFields();

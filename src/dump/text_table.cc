@@ -7,20 +7,6 @@ namespace {
 
 constexpr size_t kColumnGap = 2;
 
-std::string RenderLine(const std::vector<TextTable::Column>& columns,
-                       const std::vector<std::string>& cells, const std::vector<size_t>& widths) {
-  std::string line;
-  for (size_t i = 0; i < cells.size(); ++i) {
-    if (i > 0) line.append(kColumnGap, ' ');
-    const std::string padding(widths[i] - DisplayWidth(cells[i]), ' ');
-    if (columns[i].align == TextTable::Align::kRight) line += padding;
-    line += cells[i];
-    if (columns[i].align == TextTable::Align::kLeft) line += padding;
-  }
-  line.erase(line.find_last_not_of(' ') + 1);
-  return line + "\n";
-}
-
 }  // namespace
 
 size_t DisplayWidth(const std::string& utf8) {
@@ -29,19 +15,47 @@ size_t DisplayWidth(const std::string& utf8) {
       std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-std::string TextTable::Render() const {
+TextTable::TextTable(std::vector<Column> columns, size_t window)
+    : columns_(std::move(columns)), window_(window) {}
+
+void TextTable::AddRow(std::vector<std::string> cells, std::string& out) {
+  if (!widths_.empty()) return AppendLine(cells, out);
+  held_.push_back(std::move(cells));
+  if (held_.size() == window_) Settle(out);
+}
+
+void TextTable::Finish(std::string& out) {
+  if (widths_.empty()) Settle(out);
+}
+
+void TextTable::Settle(std::string& out) {
   std::vector<std::string> headings;
-  std::vector<size_t> widths;
   for (const Column& column : columns_) {
     headings.push_back(column.heading);
-    widths.push_back(DisplayWidth(column.heading));
+    widths_.push_back(DisplayWidth(column.heading));
   }
-  for (const auto& row : rows_) {
-    for (size_t i = 0; i < row.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(row[i]));
+  for (const auto& row : held_) {
+    for (size_t i = 0; i < row.size(); ++i) widths_[i] = std::max(widths_[i], DisplayWidth(row[i]));
   }
-  std::string text = RenderLine(columns_, headings, widths);
-  for (const auto& row : rows_) text += RenderLine(columns_, row, widths);
-  return text;
+  AppendLine(headings, out);
+  for (const auto& row : held_) AppendLine(row, out);
+  held_.clear();
+  held_.shrink_to_fit();
+}
+
+void TextTable::AppendLine(const std::vector<std::string>& cells, std::string& out) const {
+  const size_t start = out.size();
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out.append(kColumnGap, ' ');
+    const size_t width = DisplayWidth(cells[i]);
+    const size_t padding = width < widths_[i] ? widths_[i] - width : 0;
+    if (columns_[i].align == Align::kRight) out.append(padding, ' ');
+    out += cells[i];
+    if (columns_[i].align == Align::kLeft) out.append(padding, ' ');
+  }
+  const size_t end = out.find_last_not_of(' ');
+  out.resize(end == std::string::npos || end < start ? start : end + 1);
+  out += '\n';
 }
 
 }  // namespace chart2auto

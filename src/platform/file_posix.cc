@@ -12,6 +12,8 @@
 
 #include <array>
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "platform/await_ready_posix.h"
 #include "platform/platform_file.h"
@@ -22,31 +24,42 @@ namespace {
 constexpr int32_t kErrorSharingViolation = 32;
 constexpr int32_t kErrorAccessDenied = 5;
 
-// The code Windows reports for the same condition where one is obvious;
-// otherwise errno with the customer bit (1 << 29) set, which no system code
-// carries.
+constexpr int32_t kCustomerBit = 1 << 29;
+
+struct CodeOfError {
+  int error;
+  int32_t code;
+};
+
+// The code Windows reports for the same condition where one is obvious.
+// clang-format off
+constexpr CodeOfError kCodesOfErrors[] = {
+    {ENOENT, 2},          // file not found
+    {ENOTDIR, 3},         // path not found
+    {ENAMETOOLONG, 3},    // invalid name
+    {EMFILE, 4}, {ENFILE, 4},
+    {EACCES, kErrorAccessDenied}, {EPERM, kErrorAccessDenied},
+    {EROFS, kErrorAccessDenied}, {EISDIR, kErrorAccessDenied},
+    {EBADF, 6},           // invalid handle
+    {ENOMEM, 8},          // not enough memory
+    {EBUSY, kErrorSharingViolation}, {ETXTBSY, kErrorSharingViolation},
+    {EINVAL, 87},         // invalid parameter
+    {EPIPE, 109},         // broken pipe
+    {ENOSPC, 112},        // disk full
+    {EFBIG, 223},         // file too large
+    {EAGAIN, 232},        // no data
+    {EIO, 1117},          // I/O device error
+    {EDQUOT, 1295},       // quota exceeded
+    {ELOOP, 1921},        // name cannot be resolved
+};
+// clang-format on
+
+// Otherwise errno with the customer bit set, which no system code carries.
 int32_t ErrorCode(int error) {
-  // clang-format off
-  switch (error) {
-    case ENOENT: return 2;          // file not found
-    case ENOTDIR: return 3;         // path not found
-    case ENAMETOOLONG: return 3;    // invalid name
-    case EMFILE: case ENFILE: return 4;
-    case EACCES: case EPERM: case EROFS: case EISDIR: return kErrorAccessDenied;
-    case EBADF: return 6;           // invalid handle
-    case ENOMEM: return 8;          // not enough memory
-    case ETXTBSY: case EBUSY: return kErrorSharingViolation;
-    case EINVAL: return 87;         // invalid parameter
-    case EPIPE: return 109;         // broken pipe
-    case ENOSPC: return 112;        // disk full
-    case EFBIG: return 223;         // file too large
-    case EAGAIN: return 232;        // no data
-    case EIO: return 1117;          // I/O device error
-    case EDQUOT: return 1295;       // quota exceeded
-    case ELOOP: return 1921;        // name cannot be resolved
-    default: return (1 << 29) | error;
+  for (const CodeOfError& entry : kCodesOfErrors) {
+    if (entry.error == error) return entry.code;
   }
-  // clang-format on
+  return kCustomerBit | error;
 }
 
 struct HeldFile {
@@ -143,6 +156,35 @@ PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
   if (S_ISDIR(status.st_mode)) return Fail(kErrorAccessDenied, errorCode, fd);
   HoldForReading(fd, status);
   return fd;
+}
+
+PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode) {
+  const int fd = MoveAboveStandardHandles(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY));
+  if (fd < 0) return Fail(kCustomerBit | errno, errorCode);
+  struct stat status;
+  if (fstat(fd, &status) != 0) return Fail(kCustomerBit | errno, errorCode, fd);
+  if (S_ISDIR(status.st_mode)) return Fail(kCustomerBit | EISDIR, errorCode, fd);
+  return fd;
+}
+
+PlatformHandle StandardOutput() {
+  return STDOUT_FILENO;
+}
+
+PlatformHandle StandardError() {
+  return STDERR_FILENO;
+}
+
+bool IsClosedPipe(int32_t errorCode) {
+  return errorCode == ErrorCode(EPIPE);
+}
+
+std::string ErrorText(int32_t errorCode) {
+  if ((errorCode & kCustomerBit) != 0) return std::strerror(errorCode & ~kCustomerBit);
+  for (const CodeOfError& entry : kCodesOfErrors) {
+    if (entry.code == errorCode) return std::strerror(entry.error);
+  }
+  return "error " + std::to_string(errorCode);
 }
 
 PlatformHandle StandardInput(int32_t& errorCode) {

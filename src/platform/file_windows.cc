@@ -7,6 +7,8 @@
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 
+#include <string>
+
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -42,6 +44,36 @@ PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
   return Opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr),
                 errorCode);
+}
+
+PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode) {
+  return Opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr),
+                errorCode);
+}
+
+PlatformHandle StandardOutput() {
+  return FromHandle(GetStdHandle(STD_OUTPUT_HANDLE));
+}
+
+PlatformHandle StandardError() {
+  return FromHandle(GetStdHandle(STD_ERROR_HANDLE));
+}
+
+bool IsClosedPipe(int32_t errorCode) {
+  return errorCode == ERROR_BROKEN_PIPE || errorCode == ERROR_NO_DATA;
+}
+
+std::string ErrorText(int32_t errorCode) {
+  char text[256];
+  DWORD size = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                              static_cast<DWORD>(errorCode), 0, text, sizeof text, nullptr);
+  // The system's text ends in a full stop and CR LF.
+  while (size > 0 && (text[size - 1] == '\r' || text[size - 1] == '\n' || text[size - 1] == '.')) {
+    --size;
+  }
+  if (size == 0) return "error " + std::to_string(errorCode);
+  return std::string(text, size);
 }
 
 PlatformHandle StandardInput(int32_t& errorCode) {

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace chart2auto {
 
@@ -23,6 +24,20 @@ PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode);
 
 // Standard input as a chart source, held like a file opened for reading.
 PlatformHandle StandardInput(int32_t& errorCode);
+
+// Opens an existing file for reading only, as a tool that shows files does:
+// nothing is held, and a failure's code names the system's own reason.
+PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode);
+
+// Standard output and standard error, for WriteOnce.
+PlatformHandle StandardOutput();
+PlatformHandle StandardError();
+
+// Whether a write failed because the reading end of a pipe was closed.
+bool IsClosedPipe(int32_t errorCode);
+
+// The system's words for a code from this layer ("No such file or directory").
+std::string ErrorText(int32_t errorCode);
 
 // Creates the file, or empties an existing one, for reading and writing.
 // Fails, leaving the file as it was, when it is a file held open for reading,

@@ -1,21 +1,21 @@
-// Standard output and error of the companion tools, which write UTF-8 text.
+// Text for people: the companion tools write UTF-8 to standard output and
+// standard error.
 
 #ifndef CHART2AUTO_PLATFORM_TEXT_OUTPUT_H_
 #define CHART2AUTO_PLATFORM_TEXT_OUTPUT_H_
 
-#include <cstdio>
-#include <string_view>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "platform/platform_file.h"
 
 namespace chart2auto {
 
-// Prepares standard output and error to pass every byte unchanged (no CR LF
-// for a line feed).
-void PrepareTextOutput();
-
-// Writes UTF-8 text to stdout or stderr. A console shows it as characters
-// whatever its code page; a file or pipe gets the UTF-8 bytes. False when the
-// text could not be written.
-bool WriteText(std::FILE* stream, std::string_view text);
+// One write of UTF-8 text, as WriteOnce. A console shows the characters
+// whatever its code page; a file or pipe gets the bytes as they are. `text`
+// holds whole characters.
+int32_t WriteTextOnce(PlatformHandle handle, std::span<const uint8_t> text, size_t& accepted);
 
 }  // namespace chart2auto
 

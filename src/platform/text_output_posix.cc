@@ -1,14 +1,11 @@
-// Text output on POSIX: the terminal takes UTF-8 as it is.
+// Text output on POSIX systems: terminals take UTF-8 bytes as they are.
 
 #include "platform/text_output.h"
 
 namespace chart2auto {
 
-// POSIX streams are byte streams.
-void PrepareTextOutput() {}
-
-bool WriteText(std::FILE* stream, std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+int32_t WriteTextOnce(PlatformHandle handle, std::span<const uint8_t> text, size_t& accepted) {
+  return WriteOnce(handle, text, accepted);
 }
 
 }  // namespace chart2auto

@@ -2,8 +2,6 @@
 // the characters whatever its code page; files and pipes get UTF-8 bytes.
 
 #define WIN32_LEAN_AND_MEAN
-#include <fcntl.h>
-#include <io.h>
 #include <windows.h>
 
 #include <string>
@@ -14,44 +12,38 @@ namespace chart2auto {
 
 namespace {
 
-// The console behind the stream, or null when the stream is a file or pipe.
-HANDLE ConsoleOf(std::FILE* stream) {
-  const HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
-  return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? handle : nullptr;
+  return GetConsoleMode(handle, &mode) != 0;
 }
 
-bool WriteToConsole(HANDLE console, std::string_view text) {
-  if (text.empty()) return true;
+int32_t WriteToConsole(HANDLE console, std::span<const uint8_t> text, size_t& accepted) {
+  accepted = 0;
+  const char* bytes = reinterpret_cast<const char*>(text.data());
   const int size = static_cast<int>(text.size());
-  const int wide = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
-  if (wide <= 0) return false;
+  const int wide = MultiByteToWideChar(CP_UTF8, 0, bytes, size, nullptr, 0);
+  if (wide <= 0) return static_cast<int32_t>(GetLastError());
   std::wstring characters(static_cast<size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, text.data(), size, characters.data(), wide);
-  const wchar_t* next = characters.data();
-  DWORD left = static_cast<DWORD>(wide);
-  while (left > 0) {
+  MultiByteToWideChar(CP_UTF8, 0, bytes, size, characters.data(), wide);
+  for (size_t done = 0; done < characters.size();) {
     DWORD put = 0;
-    if (!WriteConsoleW(console, next, left, &put, nullptr) || put == 0) return false;
-    next += put;
-    left -= put;
+    const DWORD left = static_cast<DWORD>(characters.size() - done);
+    if (!WriteConsoleW(console, characters.data() + done, left, &put, nullptr) || put == 0) {
+      const DWORD code = GetLastError();
+      return code != 0 ? static_cast<int32_t>(code) : ERROR_WRITE_FAULT;
+    }
+    done += put;
   }
-  return true;
+  accepted = text.size();
+  return 0;
 }
 
 }  // namespace
 
-void PrepareTextOutput() {
-  _setmode(_fileno(stdout), _O_BINARY);
-  _setmode(_fileno(stderr), _O_BINARY);
-}
-
-bool WriteText(std::FILE* stream, std::string_view text) {
-  if (const HANDLE console = ConsoleOf(stream)) {
-    // What the stream holds back comes first.
-    return std::fflush(stream) == 0 && WriteToConsole(console, text);
-  }
-  return std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+int32_t WriteTextOnce(PlatformHandle handle, std::span<const uint8_t> text, size_t& accepted) {
+  const HANDLE native = reinterpret_cast<HANDLE>(handle);
+  if (!text.empty() && IsConsole(native)) return WriteToConsole(native, text, accepted);
+  return WriteOnce(handle, text, accepted);
 }
 
 }  // namespace chart2auto

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "records/byte_order.h"
 #include "records/counted_text.h"
@@ -20,77 +21,87 @@
 namespace chart2auto {
 
 // clang-format off
-namespace auto_field {
-// offset                                size       content
-inline constexpr size_t kName = 0x000;           // 21   counted text, capacity 20
-inline constexpr size_t kDateText = 0x015;       // 9    counted text, capacity 8
-inline constexpr size_t kTimeText = 0x01E;       // 7    counted text, capacity 6
-inline constexpr size_t kZoneText = 0x025;       // 4    counted text, capacity 3
-inline constexpr size_t kLongitudeText = 0x029;  // 8    counted text, capacity 7
-inline constexpr size_t kLongitudeSide = 0x031;  // 1    byte
-inline constexpr size_t kLatitudeText = 0x032;   // 7    counted text, capacity 6
-inline constexpr size_t kLatitudeSide = 0x039;   // 1    byte
-inline constexpr size_t kPlaceText = 0x03A;      // 21   counted text, capacity 20
-inline constexpr size_t kCusps = 0x04F;          // 36   6 six-byte reals
-inline constexpr size_t kExtraPoints = 0x073;    // 36   6 six-byte reals
-inline constexpr size_t kLongitudes = 0x097;     // 78   13 six-byte reals
-inline constexpr size_t kValuesB = 0x0E5;        // 66   11 six-byte reals
-inline constexpr size_t kValuesC = 0x127;        // 66   11 six-byte reals
-inline constexpr size_t kJulianDay = 0x169;      // 6    six-byte real
-inline constexpr size_t kAuxReal2 = 0x16F;       // 6    six-byte real
-inline constexpr size_t kAuxReal1 = 0x175;       // 6    six-byte real
-inline constexpr size_t kMarkerCode = 0x17B;     // 6    six-byte real
-inline constexpr size_t kAuxReal3 = 0x181;       // 6    six-byte real
-inline constexpr size_t kAuxReal4 = 0x187;       // 6    six-byte real
-inline constexpr size_t kChartType = 0x18D;      // 2    int16
-inline constexpr size_t kChartVariant = 0x18F;   // 2    int16
-inline constexpr size_t kHouseSystem = 0x191;    // 2    int16
-inline constexpr size_t kNoteText = 0x193;       // 81   counted text, capacity 80
-
-inline constexpr size_t kNameCapacity = 20;
-inline constexpr size_t kDateTextCapacity = 8;
-inline constexpr size_t kTimeTextCapacity = 6;
-inline constexpr size_t kZoneTextCapacity = 3;
-inline constexpr size_t kLongitudeTextCapacity = 7;
-inline constexpr size_t kLatitudeTextCapacity = 6;
-inline constexpr size_t kPlaceTextCapacity = 20;
-inline constexpr size_t kNoteTextCapacity = 80;
-
-inline constexpr size_t kCuspSlots = 6;
-inline constexpr size_t kExtraPointSlots = 6;
-inline constexpr size_t kLongitudeSlots = 13;
-inline constexpr size_t kValuesBSlots = 11;
-inline constexpr size_t kValuesCSlots = 11;
-}  // namespace auto_field
+inline constexpr FieldInfo kAutoLayout[] = {
+    // name            offset  size  kind               count
+    {"name",           0x000,  21,   FieldKind::kText,    20},
+    {"dateText",       0x015,   9,   FieldKind::kText,     8},
+    {"timeText",       0x01E,   7,   FieldKind::kText,     6},
+    {"zoneText",       0x025,   4,   FieldKind::kText,     3},
+    {"longitudeText",  0x029,   8,   FieldKind::kText,     7},
+    {"longitudeSide",  0x031,   1,   FieldKind::kByte,     1},
+    {"latitudeText",   0x032,   7,   FieldKind::kText,     6},
+    {"latitudeSide",   0x039,   1,   FieldKind::kByte,     1},
+    {"placeText",      0x03A,  21,   FieldKind::kText,    20},
+    {"cusps",          0x04F,  36,   FieldKind::kReal6,    6},
+    {"extraPoints",    0x073,  36,   FieldKind::kReal6,    6},
+    {"longitudes",     0x097,  78,   FieldKind::kReal6,   13},
+    {"valuesB",        0x0E5,  66,   FieldKind::kReal6,   11},
+    {"valuesC",        0x127,  66,   FieldKind::kReal6,   11},
+    {"julianDay",      0x169,   6,   FieldKind::kReal6,    1},
+    {"auxReal2",       0x16F,   6,   FieldKind::kReal6,    1},
+    {"auxReal1",       0x175,   6,   FieldKind::kReal6,    1},
+    {"markerCode",     0x17B,   6,   FieldKind::kReal6,    1},
+    {"auxReal3",       0x181,   6,   FieldKind::kReal6,    1},
+    {"auxReal4",       0x187,   6,   FieldKind::kReal6,    1},
+    {"chartType",      0x18D,   2,   FieldKind::kInt16,    1},
+    {"chartVariant",   0x18F,   2,   FieldKind::kInt16,    1},
+    {"houseSystem",    0x191,   2,   FieldKind::kInt16,    1},
+    {"noteText",       0x193,  81,   FieldKind::kText,    80},
+};
 // clang-format on
 
 inline constexpr size_t kAutoRecordSize = 484;
+static_assert(LayoutCoversRecord(kAutoLayout, kAutoRecordSize));
+static_assert(SizeOfKind(FieldKind::kReal6, 1) == kReal6Size);
 
-static_assert(FieldsArePacked({{auto_field::kName, 1 + auto_field::kNameCapacity},
-                               {auto_field::kDateText, 1 + auto_field::kDateTextCapacity},
-                               {auto_field::kTimeText, 1 + auto_field::kTimeTextCapacity},
-                               {auto_field::kZoneText, 1 + auto_field::kZoneTextCapacity},
-                               {auto_field::kLongitudeText, 1 + auto_field::kLongitudeTextCapacity},
-                               {auto_field::kLongitudeSide, 1},
-                               {auto_field::kLatitudeText, 1 + auto_field::kLatitudeTextCapacity},
-                               {auto_field::kLatitudeSide, 1},
-                               {auto_field::kPlaceText, 1 + auto_field::kPlaceTextCapacity},
-                               {auto_field::kCusps, auto_field::kCuspSlots* kReal6Size},
-                               {auto_field::kExtraPoints, auto_field::kExtraPointSlots* kReal6Size},
-                               {auto_field::kLongitudes, auto_field::kLongitudeSlots* kReal6Size},
-                               {auto_field::kValuesB, auto_field::kValuesBSlots* kReal6Size},
-                               {auto_field::kValuesC, auto_field::kValuesCSlots* kReal6Size},
-                               {auto_field::kJulianDay, kReal6Size},
-                               {auto_field::kAuxReal2, kReal6Size},
-                               {auto_field::kAuxReal1, kReal6Size},
-                               {auto_field::kMarkerCode, kReal6Size},
-                               {auto_field::kAuxReal3, kReal6Size},
-                               {auto_field::kAuxReal4, kReal6Size},
-                               {auto_field::kChartType, 2},
-                               {auto_field::kChartVariant, 2},
-                               {auto_field::kHouseSystem, 2},
-                               {auto_field::kNoteText, 1 + auto_field::kNoteTextCapacity}},
-                              kAutoRecordSize));
+namespace auto_field {
+constexpr size_t At(std::string_view name) {
+  return LayoutField(kAutoLayout, name).offset;
+}
+constexpr size_t CountOf(std::string_view name) {
+  return LayoutField(kAutoLayout, name).count;
+}
+
+inline constexpr size_t kName = At("name");
+inline constexpr size_t kDateText = At("dateText");
+inline constexpr size_t kTimeText = At("timeText");
+inline constexpr size_t kZoneText = At("zoneText");
+inline constexpr size_t kLongitudeText = At("longitudeText");
+inline constexpr size_t kLongitudeSide = At("longitudeSide");
+inline constexpr size_t kLatitudeText = At("latitudeText");
+inline constexpr size_t kLatitudeSide = At("latitudeSide");
+inline constexpr size_t kPlaceText = At("placeText");
+inline constexpr size_t kCusps = At("cusps");
+inline constexpr size_t kExtraPoints = At("extraPoints");
+inline constexpr size_t kLongitudes = At("longitudes");
+inline constexpr size_t kValuesB = At("valuesB");
+inline constexpr size_t kValuesC = At("valuesC");
+inline constexpr size_t kJulianDay = At("julianDay");
+inline constexpr size_t kAuxReal2 = At("auxReal2");
+inline constexpr size_t kAuxReal1 = At("auxReal1");
+inline constexpr size_t kMarkerCode = At("markerCode");
+inline constexpr size_t kAuxReal3 = At("auxReal3");
+inline constexpr size_t kAuxReal4 = At("auxReal4");
+inline constexpr size_t kChartType = At("chartType");
+inline constexpr size_t kChartVariant = At("chartVariant");
+inline constexpr size_t kHouseSystem = At("houseSystem");
+inline constexpr size_t kNoteText = At("noteText");
+
+inline constexpr size_t kNameCapacity = CountOf("name");
+inline constexpr size_t kDateTextCapacity = CountOf("dateText");
+inline constexpr size_t kTimeTextCapacity = CountOf("timeText");
+inline constexpr size_t kZoneTextCapacity = CountOf("zoneText");
+inline constexpr size_t kLongitudeTextCapacity = CountOf("longitudeText");
+inline constexpr size_t kLatitudeTextCapacity = CountOf("latitudeText");
+inline constexpr size_t kPlaceTextCapacity = CountOf("placeText");
+inline constexpr size_t kNoteTextCapacity = CountOf("noteText");
+
+inline constexpr size_t kCuspSlots = CountOf("cusps");
+inline constexpr size_t kExtraPointSlots = CountOf("extraPoints");
+inline constexpr size_t kLongitudeSlots = CountOf("longitudes");
+inline constexpr size_t kValuesBSlots = CountOf("valuesB");
+inline constexpr size_t kValuesCSlots = CountOf("valuesC");
+}  // namespace auto_field
 
 // Slot k (1-based) of the six-byte-real group that starts at groupOffset.
 constexpr size_t SlotOffset(size_t groupOffset, size_t k) {

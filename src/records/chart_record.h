@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "records/byte_order.h"
 #include "records/counted_text.h"
@@ -19,89 +20,95 @@
 namespace chart2auto {
 
 // clang-format off
-namespace chart_field {
-// offset                                size       content
-inline constexpr size_t kName = 0x000;           // 21   counted text, capacity 20
-inline constexpr size_t kDateText = 0x015;       // 10   counted text, capacity 9
-inline constexpr size_t kTimeText = 0x01F;       // 7    counted text, capacity 6
-inline constexpr size_t kZoneText = 0x026;       // 4    counted text, capacity 3
-inline constexpr size_t kLongitudeText = 0x02A;  // 9    counted text, capacity 8
-inline constexpr size_t kLongitudeSide = 0x033;  // 1    byte
-inline constexpr size_t kLatitudeText = 0x034;   // 8    counted text, capacity 7
-inline constexpr size_t kLatitudeSide = 0x03C;   // 1    byte
-inline constexpr size_t kPlaceText = 0x03D;      // 21   counted text, capacity 20
-inline constexpr size_t kNoteText = 0x052;       // 86   counted text, up to 85
-inline constexpr size_t kCusps = 0x0A8;          // 96   12 doubles
-inline constexpr size_t kPointLongitude = 0x108; // 240  30 doubles
-inline constexpr size_t kPointValueB = 0x1F8;    // 240  30 doubles
-inline constexpr size_t kPointValueC = 0x2E8;    // 240  30 doubles
-inline constexpr size_t kUnused1 = 0x3D8;        // 88
-inline constexpr size_t kAuxReal1 = 0x430;       // 8    double
-inline constexpr size_t kUnused2 = 0x438;        // 8
-inline constexpr size_t kJulianDay = 0x440;      // 8    double
-inline constexpr size_t kAuxReal2 = 0x448;       // 8    double
-inline constexpr size_t kUnused3 = 0x450;        // 16
-inline constexpr size_t kAuxReal3 = 0x460;       // 8    double
-inline constexpr size_t kAuxReal4 = 0x468;       // 8    double
-inline constexpr size_t kAuxReal5 = 0x470;       // 8    double
-inline constexpr size_t kUnused4 = 0x478;        // 8
-inline constexpr size_t kAuxReal6 = 0x480;       // 8    double
-inline constexpr size_t kChartType = 0x488;      // 4    int32
-inline constexpr size_t kChartVariant = 0x48C;   // 4    int32
-inline constexpr size_t kHouseSystem = 0x490;    // 4    int32
-inline constexpr size_t kAuxInteger = 0x494;     // 4    int32
-inline constexpr size_t kFlag1 = 0x498;          // 1    flag
-inline constexpr size_t kFlag2 = 0x499;          // 1    flag
-inline constexpr size_t kFlag3 = 0x49A;          // 1    flag
-inline constexpr size_t kFlag4 = 0x49B;          // 1    flag
-inline constexpr size_t kFlag5 = 0x49C;          // 1    flag
-inline constexpr size_t kFlag6 = 0x49D;          // 1    flag
-inline constexpr size_t kUnused5 = 0x49E;        // 122  to the end of the record
-
-inline constexpr size_t kCuspCount = 12;
-inline constexpr size_t kPointCount = 30;
-}  // namespace chart_field
+inline constexpr FieldInfo kChartLayout[] = {
+    // name            offset  size  kind               count
+    {"name",           0x000,  21,   FieldKind::kText,    20},
+    {"dateText",       0x015,  10,   FieldKind::kText,     9},
+    {"timeText",       0x01F,   7,   FieldKind::kText,     6},
+    {"zoneText",       0x026,   4,   FieldKind::kText,     3},
+    {"longitudeText",  0x02A,   9,   FieldKind::kText,     8},
+    {"longitudeSide",  0x033,   1,   FieldKind::kByte,     1},
+    {"latitudeText",   0x034,   8,   FieldKind::kText,     7},
+    {"latitudeSide",   0x03C,   1,   FieldKind::kByte,     1},
+    {"placeText",      0x03D,  21,   FieldKind::kText,    20},
+    {"noteText",       0x052,  86,   FieldKind::kText,    85},
+    {"cusps",          0x0A8,  96,   FieldKind::kDouble,  12},
+    {"pointLongitude", 0x108, 240,   FieldKind::kDouble,  30},
+    {"pointValueB",    0x1F8, 240,   FieldKind::kDouble,  30},
+    {"pointValueC",    0x2E8, 240,   FieldKind::kDouble,  30},
+    {"unused1",        0x3D8,  88,   FieldKind::kUnused,  88},
+    {"auxReal1",       0x430,   8,   FieldKind::kDouble,   1},
+    {"unused2",        0x438,   8,   FieldKind::kUnused,   8},
+    {"julianDay",      0x440,   8,   FieldKind::kDouble,   1},
+    {"auxReal2",       0x448,   8,   FieldKind::kDouble,   1},
+    {"unused3",        0x450,  16,   FieldKind::kUnused,  16},
+    {"auxReal3",       0x460,   8,   FieldKind::kDouble,   1},
+    {"auxReal4",       0x468,   8,   FieldKind::kDouble,   1},
+    {"auxReal5",       0x470,   8,   FieldKind::kDouble,   1},
+    {"unused4",        0x478,   8,   FieldKind::kUnused,   8},
+    {"auxReal6",       0x480,   8,   FieldKind::kDouble,   1},
+    {"chartType",      0x488,   4,   FieldKind::kInt32,    1},
+    {"chartVariant",   0x48C,   4,   FieldKind::kInt32,    1},
+    {"houseSystem",    0x490,   4,   FieldKind::kInt32,    1},
+    {"auxInteger",     0x494,   4,   FieldKind::kInt32,    1},
+    {"flag1",          0x498,   1,   FieldKind::kFlag,     1},
+    {"flag2",          0x499,   1,   FieldKind::kFlag,     1},
+    {"flag3",          0x49A,   1,   FieldKind::kFlag,     1},
+    {"flag4",          0x49B,   1,   FieldKind::kFlag,     1},
+    {"flag5",          0x49C,   1,   FieldKind::kFlag,     1},
+    {"flag6",          0x49D,   1,   FieldKind::kFlag,     1},
+    {"unused5",        0x49E, 122,   FieldKind::kUnused, 122},  // to the end of the record
+};
 // clang-format on
 
 inline constexpr size_t kChartRecordSize = 1304;
+static_assert(LayoutCoversRecord(kChartLayout, kChartRecordSize));
 
-static_assert(FieldsArePacked({{chart_field::kName, 21},
-                               {chart_field::kDateText, 10},
-                               {chart_field::kTimeText, 7},
-                               {chart_field::kZoneText, 4},
-                               {chart_field::kLongitudeText, 9},
-                               {chart_field::kLongitudeSide, 1},
-                               {chart_field::kLatitudeText, 8},
-                               {chart_field::kLatitudeSide, 1},
-                               {chart_field::kPlaceText, 21},
-                               {chart_field::kNoteText, 86},
-                               {chart_field::kCusps, 12 * 8},
-                               {chart_field::kPointLongitude, 30 * 8},
-                               {chart_field::kPointValueB, 30 * 8},
-                               {chart_field::kPointValueC, 30 * 8},
-                               {chart_field::kUnused1, 88},
-                               {chart_field::kAuxReal1, 8},
-                               {chart_field::kUnused2, 8},
-                               {chart_field::kJulianDay, 8},
-                               {chart_field::kAuxReal2, 8},
-                               {chart_field::kUnused3, 16},
-                               {chart_field::kAuxReal3, 8},
-                               {chart_field::kAuxReal4, 8},
-                               {chart_field::kAuxReal5, 8},
-                               {chart_field::kUnused4, 8},
-                               {chart_field::kAuxReal6, 8},
-                               {chart_field::kChartType, 4},
-                               {chart_field::kChartVariant, 4},
-                               {chart_field::kHouseSystem, 4},
-                               {chart_field::kAuxInteger, 4},
-                               {chart_field::kFlag1, 1},
-                               {chart_field::kFlag2, 1},
-                               {chart_field::kFlag3, 1},
-                               {chart_field::kFlag4, 1},
-                               {chart_field::kFlag5, 1},
-                               {chart_field::kFlag6, 1},
-                               {chart_field::kUnused5, 122}},
-                              kChartRecordSize));
+namespace chart_field {
+constexpr size_t At(std::string_view name) {
+  return LayoutField(kChartLayout, name).offset;
+}
+
+inline constexpr size_t kName = At("name");
+inline constexpr size_t kDateText = At("dateText");
+inline constexpr size_t kTimeText = At("timeText");
+inline constexpr size_t kZoneText = At("zoneText");
+inline constexpr size_t kLongitudeText = At("longitudeText");
+inline constexpr size_t kLongitudeSide = At("longitudeSide");
+inline constexpr size_t kLatitudeText = At("latitudeText");
+inline constexpr size_t kLatitudeSide = At("latitudeSide");
+inline constexpr size_t kPlaceText = At("placeText");
+inline constexpr size_t kNoteText = At("noteText");
+inline constexpr size_t kCusps = At("cusps");
+inline constexpr size_t kPointLongitude = At("pointLongitude");
+inline constexpr size_t kPointValueB = At("pointValueB");
+inline constexpr size_t kPointValueC = At("pointValueC");
+inline constexpr size_t kUnused1 = At("unused1");
+inline constexpr size_t kAuxReal1 = At("auxReal1");
+inline constexpr size_t kUnused2 = At("unused2");
+inline constexpr size_t kJulianDay = At("julianDay");
+inline constexpr size_t kAuxReal2 = At("auxReal2");
+inline constexpr size_t kUnused3 = At("unused3");
+inline constexpr size_t kAuxReal3 = At("auxReal3");
+inline constexpr size_t kAuxReal4 = At("auxReal4");
+inline constexpr size_t kAuxReal5 = At("auxReal5");
+inline constexpr size_t kUnused4 = At("unused4");
+inline constexpr size_t kAuxReal6 = At("auxReal6");
+inline constexpr size_t kChartType = At("chartType");
+inline constexpr size_t kChartVariant = At("chartVariant");
+inline constexpr size_t kHouseSystem = At("houseSystem");
+inline constexpr size_t kAuxInteger = At("auxInteger");
+inline constexpr size_t kFlag1 = At("flag1");
+inline constexpr size_t kFlag2 = At("flag2");
+inline constexpr size_t kFlag3 = At("flag3");
+inline constexpr size_t kFlag4 = At("flag4");
+inline constexpr size_t kFlag5 = At("flag5");
+inline constexpr size_t kFlag6 = At("flag6");
+inline constexpr size_t kUnused5 = At("unused5");
+
+inline constexpr size_t kCuspCount = LayoutField(kChartLayout, "cusps").count;
+inline constexpr size_t kPointCount = LayoutField(kChartLayout, "pointLongitude").count;
+}  // namespace chart_field
 
 // REQUIRES: 1 <= n <= 12.
 constexpr size_t CuspOffset(size_t n) {

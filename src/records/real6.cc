@@ -71,12 +71,11 @@ void ToReal6OfSum(double x, double addend, std::span<uint8_t, kReal6Size> dest) 
   // extended significand). Unless its bits 11..0 are all zeros or all ones,
   // neither its own rounding nor the exact sum's rounding to 64 bits has
   // carried into those: the double encodes to the same six bytes as the
-  // extended sum. Subnormal and non-finite sums go the long way.
+  // extended sum. (Subnormal sums encode to zero either way; non-finite
+  // ones fail either way, the long way.)
   const double sum = x + addend;
-  const auto bits = std::bit_cast<uint64_t>(sum);
-  const uint64_t low = bits & 0xFFF;
-  const auto exponent = static_cast<uint32_t>(bits >> 52) & 0x7FF;
-  if (low != 0 && low != 0xFFF && exponent - 1 < 0x7FE && TryToReal6(sum, dest)) return;
+  const uint64_t low = std::bit_cast<uint64_t>(sum) & 0xFFF;
+  if (low != 0 && low != 0xFFF && TryToReal6(sum, dest)) return;
   ToReal6(Extended80::FromDouble(x) + Extended80::FromDouble(addend), dest);
 }
 

@@ -58,9 +58,12 @@ pid_t StartConverter(const fs::path& workDir, int input, int output) {
   posix_spawn_file_actions_adddup2(&actions, input, STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, output, STDOUT_FILENO);
   posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-  char* argv[] = {const_cast<char*>(CHART2AUTO_BINARY), nullptr};
+  const std::vector<std::string> command = BuiltProgramCommand(CHART2AUTO_BINARY);
+  std::vector<char*> argv;
+  for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = -1;
-  const int error = posix_spawn(&pid, CHART2AUTO_BINARY, &actions, nullptr, argv, environ);
+  const int error = posix_spawn(&pid, argv.front(), &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   return error == 0 ? pid : -1;
 }
@@ -219,7 +222,7 @@ TEST_F(HostileSurroundingsTest, ReportNamesAnExecutableDeletedDuringTheRun) {
     ProcessOptions options;
     options.args = {fifo.string()};
     options.workDir = dir.path();
-    result = RunProcess(program.string(), options);
+    result = RunBuiltProgram(program.string(), options);
   });
   // Opening the chart file's writing end waits until the run has opened it.
   const int writer = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
@@ -239,7 +242,7 @@ TEST_F(HostileSurroundingsTest, ControlBytesInTheExecutablesNameDoNotBreakTheRep
   ProcessOptions options;
   options.args = {"charts.dat"};
   options.workDir = dir.path();
-  const ProcessResult result = RunProcess(program.string(), options);
+  const ProcessResult result = RunBuiltProgram(program.string(), options);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file.", "c2a?x?"));
 }
@@ -267,6 +270,9 @@ ProcessResult RunWithoutProc(const fs::path& root, const std::string& argv0) {
 }
 
 TEST_F(HostileSurroundingsTest, WithoutProcTheReportNamesTheCommand) {
+  if (BuiltProgramsAreEmulated()) {
+    GTEST_SKIP() << "the emulator, a program of this machine, cannot start in a bare root";
+  }
   CopyOfConverter("c2a");
   WriteSampleResized(dir / "charts.dat", 100);
   const struct {
@@ -298,7 +304,7 @@ class FailingCloseTest : public HostileSurroundingsTest {
     options.args = {kSample.string()};
     options.workDir = dir.path();
     setenv("CHART2AUTO_FAIL_CLOSE", failingFile.c_str(), 1);
-    ProcessResult result = RunProcess(CHART2AUTO_FAILING_CLOSE_BINARY, options);
+    ProcessResult result = RunBuiltProgram(CHART2AUTO_FAILING_CLOSE_BINARY, options);
     unsetenv("CHART2AUTO_FAIL_CLOSE");
     return result;
   }

@@ -83,9 +83,9 @@ std::vector<CheckCase> Cases() {
        "charts.dat: chart 20 would stop the run; AUTO.DAT would hold the 19 records before it\n"
        "  step:    reading chart 20: the file ends 7 bytes into it\n"
        "  failure: EInOutError: Read beyond end of file.\n"},
+      // A run reads no further than chart 31, nor does the check.
       {"partial record after the last chart read",
        ChartFileWith(0, Unchanged, 33 * kChartRecordSize + 100), 0,
-       "warning: charts.dat ends in 100 bytes that do not make a whole record of 1304 bytes\n"
        "charts.dat: all 31 charts convert\n"},
       {"empty file",
        {},

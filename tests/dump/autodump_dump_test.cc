@@ -120,7 +120,8 @@ TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
 TEST(AutodumpCommandLineTest, HelpAndVersion) {
   const ProcessResult help = RunAutodump({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("Usage: autodump [--json] AUTOFILE\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: autodump [--json | --csv] [--records LIST] AUTOFILE\n", 0), 0u)
+      << help.out;
   EXPECT_EQ(help.err, "");
 
   const ProcessResult version = RunAutodump({"--version"});

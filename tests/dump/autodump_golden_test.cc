@@ -52,6 +52,11 @@ TEST_F(AutodumpGoldenTest, SampleAutoDatAsJsonLines) {
   ExpectGolden({"--json", "AUTO.DAT"}, "sample-auto.jsonl");
 }
 
+// The CSV golden is read back by a CSV parser in csv_reads_back.py.
+TEST_F(AutodumpGoldenTest, SampleAutoDatAsCsv) {
+  ExpectGolden({"--csv", "AUTO.DAT"}, "sample-auto.csv");
+}
+
 TEST_F(AutodumpGoldenTest, SampleChartFileAsTable) {
   ExpectGolden({"--charts", kSample.string()}, "sample-charts.txt");
 }

@@ -27,6 +27,7 @@ constexpr bool kSanitized = false;
 
 TEST(AutodumpRobustnessTest, ExhaustedMemoryEndsWithOneLineAndADocumentedCode) {
   if (kSanitized) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+  if (BuiltProgramsAreEmulated()) GTEST_SKIP() << "the emulator cannot start under the limit";
   TempDir dir;
   // A chart file followed by a gigabyte of zero bytes (a sparse file).
   WriteSampleResized(dir / "charts.dat", 32 * kChartSize);

@@ -20,7 +20,7 @@ inline ProcessResult RunAutodump(std::vector<std::string> args,
   ProcessOptions options;
   options.args = std::move(args);
   options.workDir = workDir.string();
-  return RunProcess(AUTODUMP_BINARY, options);
+  return RunBuiltProgram(AUTODUMP_BINARY, options);
 }
 
 inline std::vector<std::string> Lines(const std::string& text) {

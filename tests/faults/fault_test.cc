@@ -142,8 +142,8 @@ class UnreadableChartFileTest : public FaultTest {
       GTEST_SKIP() << "running as root without a user nobody or setpriv to drop to";
     }
     dropTo = {"--reuid=" + std::to_string(nobody->pw_uid),
-              "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--",
-              CHART2AUTO_BINARY};
+              "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--"};
+    for (const std::string& word : BuiltProgramCommand(CHART2AUTO_BINARY)) dropTo.push_back(word);
   }
   ProcessResult ConvertUnprivileged(const std::string& chartFile) {
     fs::permissions(dir.path(), fs::perms::all);

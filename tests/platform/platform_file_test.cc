@@ -91,6 +91,29 @@ TEST_F(PlatformFileTest, WrittenBytesReadBackUntilTheEnd) {
   EXPECT_EQ(code, 0);
 }
 
+// A file opened to be shown holds nothing back from the converter, and a
+// failure to open one is told in the system's words.
+TEST_F(PlatformFileTest, FilesOpenedToShowAreNotHeld) {
+  WriteFileBytes(dir / "AUTO.DAT", {7, 8});
+  const PlatformHandle shown = OpenFileToShow(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(shown, kInvalidHandle);
+  const PlatformHandle created = CreateFileForUpdate(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(created, kInvalidHandle);
+  EXPECT_EQ(CloseFile(created), 0);
+  EXPECT_EQ(CloseFile(shown), 0);
+
+  std::filesystem::create_directory(dir / "folder");
+  std::vector<std::string> reasons;
+  for (const char* name : {"missing.dat", "folder"}) {
+    code = 0;
+    EXPECT_EQ(OpenFileToShow(Path(name).c_str(), code), kInvalidHandle) << name;
+    reasons.push_back(ErrorText(code));
+    EXPECT_FALSE(reasons.back().empty()) << name;
+    EXPECT_NE(reasons.back().rfind("error ", 0), 0u) << name << ": " << reasons.back();
+  }
+  EXPECT_NE(reasons[0], reasons[1]);
+}
+
 #ifdef _WIN32
 // A process may be started with no standard input at all: GetStdHandle then
 // gives INVALID_HANDLE_VALUE and leaves the last error alone, at 0.

@@ -98,9 +98,12 @@ class ChartBuilder {
 // A chart file: the header record, then the charts, byte for byte.
 inline std::vector<uint8_t> ChartFile(const ChartRecord& header,
                                       const std::vector<ChartRecord>& charts) {
-  std::vector<uint8_t> file(header.bytes.begin(), header.bytes.end());
+  // Copied into place rather than appended: GCC 12 for aarch64 misreads the
+  // bounds of an append at -O2 (-Warray-bounds).
+  std::vector<uint8_t> file((charts.size() + 1) * header.bytes.size());
+  auto at = std::copy(header.bytes.begin(), header.bytes.end(), file.begin());
   for (const ChartRecord& chart : charts)
-    file.insert(file.end(), chart.bytes.begin(), chart.bytes.end());
+    at = std::copy(chart.bytes.begin(), chart.bytes.end(), at);
   return file;
 }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -120,8 +121,28 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
   return result;
 }
 
+std::vector<std::string> BuiltProgramCommand(const std::string& program) {
+  std::vector<std::string> command;
+#ifdef CHART2AUTO_EMULATOR
+  std::istringstream words(CHART2AUTO_EMULATOR);
+  for (std::string word; words >> word;) command.push_back(word);
+#endif
+  command.push_back(program);
+  return command;
+}
+
+bool BuiltProgramsAreEmulated() {
+  return BuiltProgramCommand("").size() > 1;
+}
+
+ProcessResult RunBuiltProgram(const std::string& program, ProcessOptions options) {
+  std::vector<std::string> command = BuiltProgramCommand(program);
+  options.args.insert(options.args.begin(), command.begin() + 1, command.end());
+  return RunProcess(command.front(), options);
+}
+
 ProcessResult RunConverter(const ProcessOptions& options) {
-  return RunProcess(CHART2AUTO_BINARY, options);
+  return RunBuiltProgram(CHART2AUTO_BINARY, options);
 }
 
 }  // namespace chart2auto

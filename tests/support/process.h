@@ -33,6 +33,16 @@ struct ProcessResult {
 
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options);
 
+// The command that starts one of the build's own programs: the program alone,
+// or in a cross build the emulator's words before it.
+std::vector<std::string> BuiltProgramCommand(const std::string& program);
+
+// Whether the build's own programs run under an emulator.
+bool BuiltProgramsAreEmulated();
+
+// Runs one of the build's own programs with BuiltProgramCommand.
+ProcessResult RunBuiltProgram(const std::string& program, ProcessOptions options);
+
 // The converter under test.
 ProcessResult RunConverter(const ProcessOptions& options);
 

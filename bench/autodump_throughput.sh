@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# autodump_throughput.sh AUTODUMP CHART2AUTO SAMPLE
+#
+# autodump on a large chart file, as a user with a large collection runs it:
+#   - throughput of the table, --json and --csv of a 100 MB chart file
+#     (the sample's records repeated), output to /dev/null, by wall time and
+#     by CPU time (on a busy machine the second is the steadier);
+#   - --check on the sample and on a 1 GiB sparse chart file;
+#   - peak memory of every mode on the sample and on the 1 GiB sparse file.
+set -euo pipefail
+autodump=$(realpath "$1")
+converter=$(realpath "$2")
+sample=$(realpath "$3")
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+
+# The sample's records repeated to 100 MB (whole records only).
+copies=$(((100 * 1000 * 1000 + $(stat -c %s "$sample") - 1) / $(stat -c %s "$sample")))
+for ((i = 0; i < copies; i++)); do echo "$sample"; done | xargs cat >big.dat
+truncate -s 1G sparse.dat
+"$converter" "$sample" # AUTO.DAT of the sample
+cp AUTO.DAT other.dat
+
+# wall and CPU seconds of one run: "WALL CPU".
+seconds() {
+  /usr/bin/time -f "%e %U %S" -o "$work/time" "$@" >/dev/null 2>&1 || true
+  awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$work/time"
+}
+
+# The best of three runs, as MB/s of input by wall and by CPU time.
+throughput() {
+  local best=99999 cpu=99999
+  for _ in 1 2 3; do
+    read -r t c < <(seconds "$autodump" "$@")
+    best=$(awk -v a="$t" -v b="$best" 'BEGIN { print (a < b ? a : b) }')
+    cpu=$(awk -v a="$c" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
+  done
+  awk -v s="$(stat -c %s big.dat)" -v t="$best" -v c="$cpu" -v m="$*" 'BEGIN {
+    printf "%-24s wall %5.2f s %7.1f MB/s   cpu %5.2f s %7.1f MB/s\n",
+      m, t, s / t / 1e6, c, s / (c > 0 ? c : 0.01) / 1e6 }'
+}
+
+echo "== throughput on a $(($(stat -c %s big.dat) / 1000000)) MB chart file, output to /dev/null"
+throughput --charts big.dat
+throughput --charts --json big.dat
+throughput --charts --csv big.dat
+
+echo "== --check (wall and CPU seconds)"
+printf "%-24s %s\n" "sample" "$(seconds "$autodump" --check "$sample")"
+printf "%-24s %s\n" "1 GiB sparse file" "$(seconds "$autodump" --check sparse.dat)"
+
+peak() {
+  /usr/bin/time -f %M "$autodump" "$@" 2>&1 >/dev/null | tail -1
+}
+
+echo "== peak memory (KiB): sample, 1 GiB sparse file"
+while read -r mode; do
+  # shellcheck disable=SC2086
+  printf "%-28s %8s %8s\n" "${mode:-table}" "$(peak $mode "$sample")" "$(peak $mode sparse.dat)"
+done <<'MODES'
+--charts
+--charts --json
+--charts --csv
+--check
+MODES
+printf "%-28s %8s %8s\n" "AUTO.DAT table" "$(peak AUTO.DAT)" "$(peak sparse.dat)"
+printf "%-28s %8s %8s\n" "AUTO.DAT --json" "$(peak --json AUTO.DAT)" "$(peak --json sparse.dat)"
+printf "%-28s %8s %8s\n" "--diff" "$(peak --diff AUTO.DAT other.dat)" \
+  "$(peak --diff sparse.dat sparse.dat)"

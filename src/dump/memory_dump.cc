@@ -1,0 +1,27 @@
+#include "dump/memory_dump.h"
+
+#include <memory>
+
+#include "dump/output.h"
+#include "dump/record_dump.h"
+#include "dump/record_reader.h"
+
+namespace chart2auto {
+
+std::string DumpBytes(ByteSpan file, RecordLayout layout, bool json) {
+  RecordReader reader(RecordSizeOf(layout));
+  reader.OpenBytes(file);
+  Output out;
+  const std::unique_ptr<DumpSink> sink = json ? JsonSink(layout, out) : TableSink(layout, out);
+  FeedRecords(reader, layout, RecordList(), *sink);
+  out.Flush();
+  return out.Kept();
+}
+
+ChartFileCheck CheckChartBytes(ByteSpan file) {
+  RecordReader reader(kChartRecordSize, kRecordsPerRun);
+  reader.OpenBytes(file);
+  return CheckChartFile(reader);
+}
+
+}  // namespace chart2auto

@@ -1,0 +1,51 @@
+// Standard output through one buffer of fixed size, written through the
+// platform as it fills. A reader that has gone (a closed pipe) and a failed
+// write end the output by exception, so that the program stops at once.
+
+#ifndef CHART2AUTO_DUMP_OUTPUT_H_
+#define CHART2AUTO_DUMP_OUTPUT_H_
+
+#include <string>
+#include <string_view>
+
+#include "platform/platform_file.h"
+
+namespace chart2auto {
+
+// The reading end of the output was closed: nothing more is wanted.
+struct OutputClosed {};
+
+// A write failed for another reason, given in the system's words.
+struct OutputFailed {
+  std::string reason;
+};
+
+class Output {
+ public:
+  explicit Output(PlatformHandle handle);
+  // Output kept in memory, for a build without files (the browser module).
+  Output() : Output(kInvalidHandle) { inMemory_ = true; }
+
+  void Write(std::string_view text) {
+    buffer_ += text;
+    if (buffer_.size() >= kFlushSize) Flush();
+  }
+  // Writes what is held. Throws OutputClosed or OutputFailed.
+  void Flush();
+  // Everything written to an output kept in memory, after Flush().
+  const std::string& Kept() const { return kept_; }
+
+ private:
+  static constexpr size_t kFlushSize = 64 * 1024;
+
+  void WriteToFile();  // output_file.cc
+
+  PlatformHandle handle_;
+  bool inMemory_ = false;
+  std::string buffer_;
+  std::string kept_;
+};
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_OUTPUT_H_

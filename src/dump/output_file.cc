@@ -1,0 +1,24 @@
+// The output's side that writes through the platform, apart from the rest so
+// that a build without files (the browser module) keeps its output in memory.
+
+#include <cstdint>
+#include <span>
+
+#include "dump/output.h"
+#include "platform/text_output.h"
+
+namespace chart2auto {
+
+void Output::WriteToFile() {
+  std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size());
+  while (!rest.empty()) {
+    size_t accepted = 0;
+    const int32_t code = WriteTextOnce(handle_, rest, accepted);
+    if (code != 0 && IsClosedPipe(code)) throw OutputClosed{};
+    if (code != 0) throw OutputFailed{ErrorText(code)};
+    if (accepted == 0) throw OutputFailed{"nothing was written"};
+    rest = rest.subspan(accepted);
+  }
+}
+
+}  // namespace chart2auto

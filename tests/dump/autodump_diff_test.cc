@@ -1,0 +1,110 @@
+// autodump --diff on AUTO.DAT files that differ in one way each.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "autodump_runner.h"
+#include "records/auto_record.h"
+#include "support/sample_files.h"
+#include "support/temp_dir.h"
+
+namespace chart2auto {
+namespace {
+
+class AutodumpDiffTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ProcessOptions options;
+    options.args = {kSample.string()};
+    options.workDir = dir.path().string();
+    ASSERT_EQ(RunConverter(options).exitCode, 0);
+    original = ReadFileBytes(dir / "AUTO.DAT");
+  }
+  // B.DAT: AUTO.DAT with one change.
+  ProcessResult DiffWith(std::vector<uint8_t> b, std::vector<std::string> extra = {}) {
+    WriteFileBytes(dir / "B.DAT", b);
+    std::vector<std::string> args = std::move(extra);
+    args.insert(args.end(), {"--diff", "AUTO.DAT", "B.DAT"});
+    return RunAutodump(args, dir.path());
+  }
+  static size_t At(size_t record, size_t offset) { return (record - 1) * kAutoRecordSize + offset; }
+
+  TempDir dir;
+  std::vector<uint8_t> original;
+};
+
+TEST_F(AutodumpDiffTest, EqualFilesGiveExitZeroAndASummary) {
+  const ProcessResult result = DiffWith(original);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.out, "AUTO.DAT and B.DAT are the same: 31 records compared\n");
+  EXPECT_EQ(result.err, "");
+  EXPECT_EQ(DiffWith(original, {"--json"}).out, "");
+}
+
+TEST_F(AutodumpDiffTest, OneFieldChangedIsToldWithValuesAndBytes) {
+  std::vector<uint8_t> b = original;
+  b[At(3, auto_field::kChartType)] ^= 0x01;  // 2 becomes 3
+  const ProcessResult result = DiffWith(b);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out,
+            "record 3, chartType: 2 | 3  (bytes 0200 | 0300)\n"
+            "AUTO.DAT and B.DAT differ: 31 records compared; 1 field differs in 1 record\n");
+  EXPECT_EQ(DiffWith(b, {"--json"}).out,
+            R"({"record":3,"field":"chartType","a":2,"b":3,"aHex":"0200","bHex":"0300"})"
+            "\n");
+  // A slot of a group is named with its number.
+  b = original;
+  b[At(2, SlotOffset(auto_field::kValuesC, 11)) + 1] ^= 0x80;
+  EXPECT_EQ(DiffWith(b).out.rfind("record 2, valuesC[11]: ", 0), 0u);
+}
+
+TEST_F(AutodumpDiffTest, CarriedOverBytesAreToldApartFromTheFields) {
+  std::vector<uint8_t> b = original;
+  // The last byte of record 1's name field lies behind its 11 characters.
+  b[At(1, auto_field::kName + auto_field::kNameCapacity)] = 'Z';
+  const ProcessResult result = DiffWith(b);
+  EXPECT_EQ(result.exitCode, 1);
+  EXPECT_EQ(result.out,
+            "record 1, name: carried-over bytes differ  (bytes 000000000000000000 | "
+            "00000000000000005a)\n"
+            "AUTO.DAT and B.DAT differ: 31 records compared; carried-over bytes differ in 1 "
+            "field\n");
+  EXPECT_EQ(DiffWith(b, {"--json"}).out,
+            R"({"record":1,"field":"name","carriedOver":true,"aHex":"000000000000000000",)"
+            R"("bHex":"00000000000000005a"})"
+            "\n");
+}
+
+TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
+  std::vector<uint8_t> b = original;
+  b.insert(b.end(), original.begin(), original.begin() + 2 * kAutoRecordSize + 10);
+  const ProcessResult longer = DiffWith(b);
+  EXPECT_EQ(longer.exitCode, 1);
+  EXPECT_EQ(longer.out,
+            "records 32 to 33: only in B.DAT\n"
+            "bytes after the last whole record differ: 0 in AUTO.DAT () | 10 in B.DAT "
+            "(0c52656e826520447562)\n"
+            "AUTO.DAT and B.DAT differ: 31 records compared; B.DAT has 2 more records; the bytes "
+            "after the last whole record differ\n");
+  b.resize(5 * kAutoRecordSize);
+  const ProcessResult shorter = DiffWith(b, {"--records", "1-3,30-"});
+  EXPECT_EQ(shorter.exitCode, 1);
+  EXPECT_EQ(shorter.out,
+            "records 30 to 31: only in AUTO.DAT\n"
+            "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has 2 more records\n");
+  // Selected records that both files hold alike are no difference.
+  EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
+}
+
+TEST_F(AutodumpDiffTest, TroubleIsExitTwo) {
+  const ProcessResult missing = RunAutodump({"--diff", "AUTO.DAT", "missing.dat"}, dir.path());
+  EXPECT_EQ(missing.exitCode, 2);
+  EXPECT_EQ(missing.err, "autodump: cannot read missing.dat: No such file or directory\n");
+  EXPECT_EQ(RunAutodump({"--diff", "AUTO.DAT"}, dir.path()).exitCode, 2);
+  EXPECT_EQ(RunAutodump({"--diff", "-", "-"}, dir.path()).exitCode, 2);
+}
+
+}  // namespace
+}  // namespace chart2auto

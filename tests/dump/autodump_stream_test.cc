@@ -1,0 +1,131 @@
+// autodump as a filter: standard input in pieces, selected records, and an
+// output whose reader goes away or cannot take more.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "autodump_runner.h"
+#include "support/sample_files.h"
+#include "support/temp_dir.h"
+
+namespace chart2auto {
+namespace {
+
+ProcessResult RunAutodumpOn(std::vector<std::string> args, std::vector<std::string> chunks) {
+  ProcessOptions options;
+  options.args = std::move(args);
+  options.input = ProcessOptions::Input::kPipe;
+  options.inputChunks = std::move(chunks);
+  return RunBuiltProgram(AUTODUMP_BINARY, options);
+}
+
+// bash running script, in which "$@" starts the build's autodump.
+ProcessResult RunScriptWithAutodump(const std::string& script, const TempDir& dir) {
+  ProcessOptions options;
+  options.workDir = dir.path().string();
+  options.args = {"-c", script, "bash"};
+  for (const std::string& word : BuiltProgramCommand(AUTODUMP_BINARY)) options.args.push_back(word);
+  return RunProcess("/bin/bash", options);
+}
+
+std::string SampleBytes() {
+  const std::vector<uint8_t> bytes = ReadFileBytes(kSample);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Records cut across their boundaries, in pieces of 1 to 6523 bytes, read
+// from standard input give what the file itself gives, in every form.
+TEST(AutodumpStreamTest, StandardInputInPiecesGivesWhatTheFileGives) {
+  const std::string sample = SampleBytes();
+  std::vector<std::string> pieces;
+  size_t at = 0;
+  for (size_t size : {1, 1302, 2, 650, 2607, 5 * 1304 + 3}) {
+    pieces.push_back(sample.substr(at, size));
+    at += size;
+  }
+  pieces.push_back(sample.substr(at));
+  for (const std::vector<std::string>& form : {std::vector<std::string>{"--charts"},
+                                               {"--charts", "--json"},
+                                               {"--charts", "--csv"},
+                                               {"--check"},
+                                               {"--charts", "--records", "3-5,31"}}) {
+    std::vector<std::string> fromFile = form;
+    fromFile.push_back(kSample.string());
+    std::vector<std::string> fromInput = form;
+    fromInput.push_back("-");
+    const ProcessResult expected = RunAutodump(fromFile);
+    const ProcessResult piped = RunAutodumpOn(fromInput, pieces);
+    EXPECT_EQ(piped.exitCode, 0) << form.back();
+    EXPECT_EQ(piped.err, "") << form.back();
+    std::string out = expected.out;
+    // --check names standard input so.
+    if (out.rfind(kSample.string(), 0) == 0)
+      out.replace(0, kSample.string().size(), "standard input");
+    EXPECT_TRUE(SameLines(piped.out, out)) << form.back();
+  }
+}
+
+TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
+  const ProcessResult charts =
+      RunAutodump({"--charts", "--records", "0,2-3,31-", kSample.string()});
+  ASSERT_EQ(charts.exitCode, 0);
+  std::vector<std::string> numbers;
+  for (const std::string& line : Lines(charts.out)) {
+    std::istringstream words(line);
+    numbers.emplace_back();
+    words >> numbers.back();
+  }
+  EXPECT_EQ(numbers, (std::vector<std::string>{"#", "0", "2", "3", "31"}));
+  // AUTO.DAT records count from 1; none past the end is no error.
+  TempDir dir;
+  ProcessOptions convert;
+  convert.args = {kSample.string()};
+  convert.workDir = dir.path().string();
+  ASSERT_EQ(RunConverter(convert).exitCode, 0);
+  const ProcessResult one = RunAutodump({"--json", "--records=1", "AUTO.DAT"}, dir.path());
+  EXPECT_EQ(Lines(one.out).size(), 1u);
+  EXPECT_EQ(one.out.rfind(R"({"record":1,)", 0), 0u);
+  const ProcessResult none = RunAutodump({"--csv", "--records", "40-", "AUTO.DAT"}, dir.path());
+  EXPECT_EQ(none.exitCode, 0);
+  EXPECT_EQ(Lines(none.out).size(), 1u);  // the header row alone
+}
+
+TEST(AutodumpStreamTest, MalformedRecordListsAreUsageErrors) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--records", "5-2", "AUTO.DAT"},
+        {"--records", "x", "AUTO.DAT"},
+        {"--records=", "AUTO.DAT"},
+        {"AUTO.DAT", "--records"},
+        {"--check", "--records", "1", "c.dat"}}) {
+    const ProcessResult result = RunAutodump(args);
+    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
+  }
+}
+
+// A reader that stops early (| head -1) ends autodump at once, quietly and
+// successfully; a full disk is an error.
+TEST(AutodumpStreamTest, ClosedPipeEndsQuietlyAndOtherWriteErrorsDoNot) {
+  TempDir dir;
+  WriteFileBytes(dir / "big.dat", std::vector<uint8_t>(20000 * kAutoSize, 0x41));
+  for (const char* form : {"", "--json", "--csv"}) {
+    const ProcessResult result =
+        RunScriptWithAutodump(std::string("\"$@\" ") + form +
+                                  " big.dat 2>err.txt | head -1 >/dev/null; echo ${PIPESTATUS[0]}",
+                              dir);
+    EXPECT_EQ(result.out, "0\n") << form;
+    EXPECT_TRUE(ReadFileBytes(dir / "err.txt").empty()) << form;
+  }
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir);
+  EXPECT_EQ(full.exitCode, 1);
+  EXPECT_EQ(full.err, "autodump: writing standard output: No space left on device\n");
+}
+
+}  // namespace
+}  // namespace chart2auto

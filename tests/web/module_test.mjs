@@ -1,0 +1,90 @@
+// The WebAssembly module through its JavaScript API, as other tools use it:
+// the bundled sample against its golden files, a chart file that fails, and
+// chart files meant to break things, each against the console converter.
+//
+//   CHART2AUTO_SITE_DIR    the built site (chart2auto.mjs)
+//   CHART2AUTO_SOURCE_DIR  the source tree (sample and golden files)
+//   CHART2AUTO_NATIVE      the console converter built for this machine
+
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import * as charts from './chart_files.mjs';
+
+const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native } =
+  process.env;
+const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
+const chart2auto = await createChart2auto();
+
+const sample = new Uint8Array(readFileSync(join(source, 'examples/sample-charts.dat')));
+const sampleAutoDat = new Uint8Array(readFileSync(join(source, 'tests/data/sample-auto.dat')));
+const golden = (name) => readFileSync(join(source, 'tests/dump/golden', name), 'utf8');
+
+// Where two byte arrays part, for the failure message.
+function firstDifference(actual, expected) {
+  const size = Math.min(actual.length, expected.length);
+  for (let i = 0; i < size; ++i) {
+    if (actual[i] !== expected[i]) {
+      return `record ${Math.floor(i / 484) + 1}, byte ${i % 484}: ${actual[i]} instead of ${expected[i]}`;
+    }
+  }
+  return `${actual.length} bytes instead of ${expected.length}`;
+}
+
+function assertSameBytes(actual, expected, what) {
+  assert.ok(Buffer.from(actual).equals(Buffer.from(expected)), `${what}: ${firstDifference(actual, expected)}`);
+}
+
+test('the sample converts to the golden AUTO.DAT, silently', () => {
+  const run = chart2auto.convert(sample);
+  assert.equal(run.exitCode, 0);
+  assert.equal(run.report, '');
+  assertSameBytes(run.autoDat, sampleAutoDat, 'AUTO.DAT');
+});
+
+test("the dumps are autodump's, line for line", () => {
+  assert.equal(chart2auto.dumpAuto(sampleAutoDat), golden('sample-auto.txt'));
+  assert.equal(chart2auto.dumpAutoJson(sampleAutoDat), golden('sample-auto.jsonl'));
+  assert.equal(chart2auto.dumpCharts(sample), golden('sample-charts.txt'));
+  for (const line of chart2auto.dumpChartsJson(sample).trimEnd().split('\n')) JSON.parse(line);
+  assert.equal(chart2auto.check(sample, 'sample.dat'), 'sample.dat: all 31 charts convert\n');
+});
+
+test('a chart type out of range in chart 5 stops the run after four records', () => {
+  const file = charts.withInt32(sample, 5, charts.kChartType, 40000);
+  const run = chart2auto.convert(file);
+  assert.equal(run.exitCode, 1);
+  assert.match(run.report, /^Exception ERangeError in module chart2auto at [0-9A-F]{8}\.\nRange check error\.\r\n$/);
+  assertSameBytes(run.autoDat, sampleAutoDat.subarray(0, 4 * 484), 'partial AUTO.DAT');
+  assert.match(chart2auto.check(file, 'c.dat'), /^c\.dat: chart 5 would stop the run; AUTO\.DAT would hold the 4 records before it\n/);
+});
+
+// The console converter's run of file in a folder of its own.
+function runNative(file) {
+  const dir = mkdtempSync(join(tmpdir(), 'chart2auto-'));
+  try {
+    writeFileSync(join(dir, 'charts.dat'), file);
+    const run = spawnSync(native, ['charts.dat'], { cwd: dir });
+    return { exitCode: run.status, report: run.stdout.toString('latin1'), autoDat: readFileSync(join(dir, 'AUTO.DAT')) };
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+// The report with its module name and address, which differ by design, left out.
+const withoutPlace = (report) => report.replace(/ in module \S+ at [0-9A-F]{8}\./, ' in module … at ….');
+
+test('every adversarial chart file gives what the console converter gives', () => {
+  assert.ok(native, 'CHART2AUTO_NATIVE names the console converter');
+  for (const [what, file] of charts.adversarialFiles(sample)) {
+    const expected = runNative(file);
+    const run = chart2auto.convert(file);
+    assert.equal(run.exitCode, expected.exitCode, what);
+    assert.equal(withoutPlace(run.report), withoutPlace(expected.report), what);
+    assertSameBytes(run.autoDat, expected.autoDat, what);
+  }
+});
