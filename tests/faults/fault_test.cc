@@ -132,7 +132,8 @@ TEST_F(FaultTest, ChartFileThatShrankSinceTheLastRunKeepsItsRemainingRecords) {
 }
 
 // Runs the converter as an unprivileged user: as itself when it is not
-// root, otherwise as nobody, through setpriv.
+// root, otherwise as nobody, through setpriv, from a copy in the work
+// folder, since nobody may not reach the build's folders.
 class UnreadableChartFileTest : public FaultTest {
  protected:
   void SetUp() override {
@@ -143,7 +144,9 @@ class UnreadableChartFileTest : public FaultTest {
     }
     dropTo = {"--reuid=" + std::to_string(nobody->pw_uid),
               "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", "--"};
-    for (const std::string& word : BuiltProgramCommand(CHART2AUTO_BINARY)) dropTo.push_back(word);
+    const fs::path program = dir / "chart2auto";
+    fs::copy_file(CHART2AUTO_BINARY, program);
+    for (const std::string& word : BuiltProgramCommand(program.string())) dropTo.push_back(word);
   }
   ProcessResult ConvertUnprivileged(const std::string& chartFile) {
     fs::permissions(dir.path(), fs::perms::all);
