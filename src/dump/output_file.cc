@@ -3,13 +3,15 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "dump/output.h"
 
 namespace chart2auto {
 
 void Output::WriteToFile() {
-  std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size());
+  const std::string_view text = buffer_.View();
+  std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   while (!rest.empty()) {
     size_t accepted = 0;
     const int32_t code = WriteOnce(handle_, rest, accepted);
