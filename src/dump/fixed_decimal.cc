@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "records/byte_order.h"
 #include "records/uint128.h"
 
 namespace chart2auto {
@@ -94,18 +95,17 @@ int DigitCount(uint64_t n) {
   return guess + (n >= kPowersOfTen[guess] ? 1 : 0);
 }
 
-// Two digits at a time, the halves apart, so that the divisions do not wait
-// on one another.
-void WriteTwo(uint32_t n, char* at) {
-  at[0] = static_cast<char>('0' + n / 10);
-  at[1] = static_cast<char>('0' + n % 10);
-}
-void WriteEight(uint32_t n, char* at) {
-  const uint32_t high = n / 10000, low = n % 10000;
-  WriteTwo(high / 100, at);
-  WriteTwo(high % 100, at + 2);
-  WriteTwo(low / 100, at + 4);
-  WriteTwo(low % 100, at + 6);
+// The eight decimal digits of n < 10^8, zeros first, as the bytes of a
+// little-endian word: all digits at once, by halving the number of digits
+// in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
+// multiplications that divide exactly in the lanes' ranges.
+uint64_t EightDigits(uint32_t n) {
+  uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
+  uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
+  x = tens | ((x - tens * 100) << 16);
+  tens = ((x * 103) >> 10) & 0x000F000F000F000F;  // / 10 below 100
+  x = tens | ((x - tens * 10) << 8);
+  return x | 0x3030303030303030;  // '0' in every byte
 }
 
 // The decimal n * 10^-places, "[d...]d.ddd", written through a text of n's
@@ -121,11 +121,13 @@ static_assert(1 + kIntegerCopy + 1 + kFractionCopy <= kFixedDecimalRoom);
 char* WriteFixed(Digits digits, char* at) {
   std::array<char, 2 * kWidth> text;
   text.fill('0');
-  // n < 2^57 < 10^18: two digits, then twice eight.
+  // n < 2^57: its digits and zeros before them, three words of eight.
   constexpr uint64_t kTenToEight = 100000000;
-  WriteTwo(static_cast<uint32_t>(digits.n / kTenToEight / kTenToEight), &text[kWidth - 18]);
-  WriteEight(static_cast<uint32_t>(digits.n / kTenToEight % kTenToEight), &text[kWidth - 16]);
-  WriteEight(static_cast<uint32_t>(digits.n % kTenToEight), &text[kWidth - 8]);
+  uint8_t* const bytes = reinterpret_cast<uint8_t*>(text.data());
+  EncodeFixed64(bytes, EightDigits(static_cast<uint32_t>(digits.n / kTenToEight / kTenToEight)));
+  EncodeFixed64(bytes + 8,
+                EightDigits(static_cast<uint32_t>(digits.n / kTenToEight % kTenToEight)));
+  EncodeFixed64(bytes + 16, EightDigits(static_cast<uint32_t>(digits.n % kTenToEight)));
   const auto places = static_cast<size_t>(digits.places);
   const int beforePoint = DigitCount(digits.n) - digits.places;
   const size_t integer = beforePoint > 0 ? static_cast<size_t>(beforePoint) : 1;
