@@ -1,6 +1,8 @@
 #include "dump/field_values.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "dump/decimal.h"
 #include "records/byte_order.h"
@@ -44,11 +46,21 @@ std::string HexBytes(ByteSpan bytes) {
   return std::string(hex.View());
 }
 
+// The two hex digits of every byte, so that each byte takes one copy.
+constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = "0123456789abcdef"[byte >> 4];
+    pairs[2 * byte + 1] = "0123456789abcdef"[byte & 15];
+  }
+  return pairs;
+}();
+
 void AppendHex(TextBuffer& out, ByteSpan bytes) {
   char* at = out.Room(2 * bytes.size());
   for (uint8_t byte : bytes) {
-    *at++ = "0123456789abcdef"[byte >> 4];
-    *at++ = "0123456789abcdef"[byte & 15];
+    std::memcpy(at, &kHexPairs[2 * byte], 2);
+    at += 2;
   }
   out.CommitTo(at);
 }
