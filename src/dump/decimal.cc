@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "dump/exact_decimal.h"
+#include "dump/fixed_decimal.h"
 #include "records/byte_order.h"
 
 namespace chart2auto {
@@ -20,6 +21,9 @@ constexpr uint64_t kExponentMask = 0x7FF0000000000000;
 constexpr uint64_t kFractionMask = 0x000FFFFFFFFFFFFF;
 constexpr uint64_t kQuietBit = 0x0008000000000000;
 constexpr uint64_t kSignBit = 0x8000000000000000;
+
+// Room for any decimal that LayoutInPlace writes.
+using DecimalText = std::array<char, 96>;
 
 constexpr uint64_t kReal6IntegerBit = uint64_t{1} << 39;
 constexpr int kLowestFixedExponent = -5;
@@ -169,8 +173,8 @@ namespace {
 // back as value, from text on; returns their length.
 size_t ShortestScientific(double value, char* text, char* end) {
 #if defined(__cpp_lib_to_chars)
-  return static_cast<size_t>(
-      std::to_chars(text, end, value, std::chars_format::scientific).ptr - text);
+  return static_cast<size_t>(std::to_chars(text, end, value, std::chars_format::scientific).ptr -
+                             text);
 #else
   // The browser build's library has no to_chars for doubles, and its
   // printf is slow: the fewest digits that read back, found by halving
@@ -194,27 +198,37 @@ size_t ShortestScientific(double value, char* text, char* end) {
 #endif
 }
 
+char* WriteNonNumber(uint64_t bits, char* at) {
+  std::string text;
+  if ((bits & kFractionMask) == 0) {
+    text = (bits & kSignBit) != 0 ? "-Infinity" : "Infinity";
+  } else {
+    text = ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
+  }
+  return std::copy(text.begin(), text.end(), at);
+}
+
 }  // namespace
 
 bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
 
-std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer) {
-  if (!IsFiniteDouble(bits)) {
-    if ((bits & kFractionMask) == 0) return (bits & kSignBit) != 0 ? "-Infinity" : "Infinity";
-    const std::string text = ((bits & kQuietBit) != 0 ? "NaN " : "sNaN ") + HexBits(bits);
-    std::copy(text.begin(), text.end(), buffer.begin());
-    return std::string_view(buffer.data(), text.size());
-  }
-  char* const text = buffer.data() + kLayoutRoom;
-  return LayoutInPlace(
-      buffer, ShortestScientific(std::bit_cast<double>(bits), text, buffer.data() + buffer.size()));
+static_assert(kDoubleDecimalRoom >= kFixedDecimalRoom);
+
+char* WriteDoubleDecimal(uint64_t bits, char* at) {
+  if (!IsFiniteDouble(bits)) return WriteNonNumber(bits, at);
+  if (char* end = WriteFixedDecimal(bits, at)) return end;
+  DecimalText buffer;
+  const std::string_view text = LayoutInPlace(
+      buffer, ShortestScientific(std::bit_cast<double>(bits), buffer.data() + kLayoutRoom,
+                                 buffer.data() + buffer.size()));
+  return std::copy(text.begin(), text.end(), at);
 }
 
 std::string DoubleDecimal(uint64_t bits) {
-  DecimalText buffer;
-  return std::string(DoubleDecimal(bits, buffer));
+  std::array<char, kDoubleDecimalRoom> text;
+  return std::string(text.data(), WriteDoubleDecimal(bits, text.data()));
 }
 
 }  // namespace chart2auto

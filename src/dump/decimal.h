@@ -6,11 +6,10 @@
 #ifndef CHART2AUTO_DUMP_DECIMAL_H_
 #define CHART2AUTO_DUMP_DECIMAL_H_
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <string_view>
 
 #include "records/real6.h"
 
@@ -32,12 +31,12 @@ bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes);
 // "sNaN 0x7FF0000000000001" for a signalling one.
 std::string DoubleDecimal(uint64_t bits);
 
-// Room for any decimal that these functions give.
-using DecimalText = std::array<char, 96>;
+// Room for any decimal that WriteDoubleDecimal writes.
+inline constexpr size_t kDoubleDecimalRoom = 48;
 
-// DoubleDecimal written into buffer, allocating nothing: the dumps show
-// millions of doubles.
-std::string_view DoubleDecimal(uint64_t bits, DecimalText& buffer);
+// DoubleDecimal written from at on; returns its end. Allocates nothing: the
+// dumps show millions of doubles. REQUIRES: kDoubleDecimalRoom bytes from at on.
+char* WriteDoubleDecimal(uint64_t bits, char* at);
 
 bool IsFiniteDouble(uint64_t bits);
 

@@ -1,12 +1,20 @@
 #include "dump/field_values.h"
 
+#include <array>
 #include <cstdio>
+#include <cstring>
 
 #include "dump/decimal.h"
 #include "records/byte_order.h"
 #include "records/real6.h"
 
 namespace chart2auto {
+namespace {
+
+constexpr size_t kNumberRoom = 32;
+
+}  // namespace
+
 ByteSpan TextChars(ByteSpan record, const FieldInfo& field) {
   return TextSource(record.subspan(field.offset)).Chars();
 }
@@ -33,86 +41,75 @@ std::string DisplayText(ByteSpan bytes, CodePage page) {
 }
 
 std::string HexBytes(ByteSpan bytes) {
-  std::string hex(2 * bytes.size(), '0');
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    hex[2 * i] = "0123456789abcdef"[bytes[i] >> 4];
-    hex[2 * i + 1] = "0123456789abcdef"[bytes[i] & 15];
-  }
-  return hex;
+  TextBuffer hex(2 * bytes.size() + 1);
+  AppendHex(hex, bytes);
+  return std::string(hex.View());
 }
 
-std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {
-  const uint8_t* at = record.data() + SlotOffset(field, slot);
-  switch (field.kind) {
+// The two hex digits of every byte, so that each byte takes one copy.
+constexpr auto kHexPairs = [] {
+  std::array<char, 512> pairs{};
+  for (size_t byte = 0; byte < 256; ++byte) {
+    pairs[2 * byte] = "0123456789abcdef"[byte >> 4];
+    pairs[2 * byte + 1] = "0123456789abcdef"[byte & 15];
+  }
+  return pairs;
+}();
+
+void AppendHex(TextBuffer& out, ByteSpan bytes) {
+  char* at = out.Room(2 * bytes.size());
+  for (uint8_t byte : bytes) {
+    std::memcpy(at, &kHexPairs[2 * byte], 2);
+    at += 2;
+  }
+  out.CommitTo(at);
+}
+
+void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot) {
+  switch (kind) {
     case FieldKind::kByte:
     case FieldKind::kFlag:
-      return std::to_string(*at);
+      return out.AppendInteger(*slot);
     case FieldKind::kInt16:
-      return std::to_string(DecodeInt16(at));
+      return out.AppendInteger(DecodeInt16(slot));
     case FieldKind::kInt32:
-      return std::to_string(DecodeInt32(at));
-    case FieldKind::kDouble:
-      return DoubleDecimal(DecodeFixed64(at));
+      return out.AppendInteger(DecodeInt32(slot));
+    case FieldKind::kDouble: {
+      char* at = out.Room(kDoubleDecimalRoom);
+      return out.CommitTo(WriteDoubleDecimal(DecodeFixed64(slot), at));
+    }
     case FieldKind::kReal6:
-      return Real6Decimal(std::span<const uint8_t, kReal6Size>(at, kReal6Size));
+      return out.Append(Real6Decimal(std::span<const uint8_t, kReal6Size>(slot, kReal6Size)));
     case FieldKind::kText:
     case FieldKind::kUnused:
       break;
   }
-  return "";
+}
+
+bool IsJsonSlot(FieldKind kind, const uint8_t* slot) {
+  if (kind == FieldKind::kReal6) {
+    return IsPlainReal6(std::span<const uint8_t, kReal6Size>(slot, kReal6Size));
+  }
+  return kind != FieldKind::kDouble || IsFiniteDouble(DecodeFixed64(slot));
+}
+
+std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {
+  TextBuffer text(kNumberRoom);
+  AppendSlotText(text, field.kind, record.data() + SlotOffset(field, slot));
+  return std::string(text.View());
 }
 
 bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot) {
-  const uint8_t* at = record.data() + SlotOffset(field, slot);
-  if (field.kind == FieldKind::kReal6) {
-    return IsPlainReal6(std::span<const uint8_t, kReal6Size>(at, kReal6Size));
-  }
-  if (field.kind != FieldKind::kDouble) return true;
-  return IsFiniteDouble(DecodeFixed64(at));
+  return IsJsonSlot(field.kind, record.data() + SlotOffset(field, slot));
 }
 
 void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot) {
-  if (field.kind == FieldKind::kDouble) {
-    const uint64_t bits = DecodeFixed64(record.data() + SlotOffset(field, slot));
-    DecimalText buffer;
-    const std::string_view text = DoubleDecimal(bits, buffer);
-    if (IsFiniteDouble(bits)) {
-      json.Number(text);
-    } else {
-      json.String(text);
-    }
-    return;
-  }
   const std::string text = NumberText(record, field, slot);
   if (IsJsonNumber(record, field, slot)) {
     json.Number(text);
   } else {
     json.String(text);
   }
-}
-
-void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page) {
-  switch (field.kind) {
-    case FieldKind::kText:
-      json.BeginObject();
-      json.Key("text").String(DecodeText(TextChars(record, field), page));
-      json.Key("length").Integer(record[field.offset]);
-      json.Key("hex").Hex(record.subspan(field.offset + 1, field.count));
-      json.EndObject();
-      return;
-    case FieldKind::kByte:
-      json.String(DecodeText(record.subspan(field.offset, 1), page));
-      return;
-    case FieldKind::kUnused:
-      json.Hex(record.subspan(field.offset, field.size));
-      return;
-    default:
-      break;
-  }
-  if (field.count == 1) return WriteSlotNumber(json, record, field, 1);
-  json.BeginArray();
-  for (size_t slot = 1; slot <= field.count; ++slot) WriteSlotNumber(json, record, field, slot);
-  json.EndArray();
 }
 
 }  // namespace chart2auto

@@ -10,6 +10,7 @@
 #include "dump/code_pages.h"
 #include "dump/json_writer.h"
 #include "dump/record_fields.h"
+#include "dump/text_buffer.h"
 #include "records/counted_text.h"
 
 namespace chart2auto {
@@ -28,12 +29,21 @@ std::string DisplayText(ByteSpan bytes, CodePage page);
 
 // Lower-case hex digits, two per byte.
 std::string HexBytes(ByteSpan bytes);
+void AppendHex(TextBuffer& out, ByteSpan bytes);
 
 // The value of slot `slot` (1-based; 1 for single values) of a numeric,
 // byte or flag field: a decimal integer or the shortest decimal of a real.
 // Doubles that are no number are told as DoubleDecimal does.
 // REQUIRES: field.kind is not kText or kUnused; 1 <= slot <= field.count.
 std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot = 1);
+
+// NumberText of the slot that starts at `slot`, appended to out: for the
+// dumps that show every slot. REQUIRES: kind is not kText or kUnused, and
+// the slot's bytes are readable.
+void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot);
+
+// IsJsonNumber of the slot that starts at `slot`.
+bool IsJsonSlot(FieldKind kind, const uint8_t* slot);
 
 // Whether NumberText gives a JSON number for this slot (not so for a double
 // that is infinite or not a number, nor for a six-byte zero with stray bytes).
@@ -42,11 +52,6 @@ bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot = 1);
 // A slot's value as a JSON number, or as a string for a double that is no
 // number. REQUIRES: as for NumberText.
 void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot);
-
-// The field's value as the JSON output gives it: a text as {"text",
-// "length", "hex"}, a side byte as a one-character string, a group as an
-// array, an unused range as hex.
-void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, CodePage page);
 
 }  // namespace chart2auto
 

@@ -2,17 +2,15 @@
 
 namespace chart2auto {
 
-Output::Output(PlatformHandle handle) : handle_(handle) {
-  buffer_.reserve(2 * kFlushSize);
-}
+Output::Output(PlatformHandle handle) : handle_(handle), buffer_(2 * kFlushSize) {}
 
 void Output::Flush() {
   if (inMemory_) {
-    kept_ += buffer_;
+    kept_ += buffer_.View();
   } else {
     WriteToFile();
   }
-  buffer_.clear();
+  buffer_.Clear();
 }
 
 }  // namespace chart2auto

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "dump/text_buffer.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -27,7 +28,13 @@ class Output {
   Output() : Output(kInvalidHandle) { inMemory_ = true; }
 
   void Write(std::string_view text) {
-    buffer_ += text;
+    buffer_.Append(text);
+    Written();
+  }
+  // The text not yet written, to append to in place; call Written() after.
+  TextBuffer& Pending() { return buffer_; }
+  // Writes what is held once it is enough for one write.
+  void Written() {
     if (buffer_.size() >= kFlushSize) Flush();
   }
   // Writes what is held. Throws OutputClosed or OutputFailed.
@@ -42,7 +49,7 @@ class Output {
 
   PlatformHandle handle_;
   bool inMemory_ = false;
-  std::string buffer_;
+  TextBuffer buffer_;
   std::string kept_;
 };
 

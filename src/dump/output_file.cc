@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "dump/output.h"
 #include "platform/text_output.h"
@@ -10,7 +11,8 @@
 namespace chart2auto {
 
 void Output::WriteToFile() {
-  std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(buffer_.data()), buffer_.size());
+  const std::string_view text = buffer_.View();
+  std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   while (!rest.empty()) {
     size_t accepted = 0;
     const int32_t code = WriteTextOnce(handle_, rest, accepted);

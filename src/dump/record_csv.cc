@@ -4,10 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "dump/decimal.h"
 #include "dump/field_values.h"
+#include "dump/page_text.h"
 #include "dump/record_dump.h"
-#include "records/byte_order.h"
 
 namespace chart2auto {
 namespace {
@@ -55,49 +54,68 @@ std::string HeaderRow(RecordLayout layout) {
   return row;
 }
 
-void AppendField(std::string& row, ByteSpan record, const FieldInfo& field, CodePage page) {
-  switch (field.kind) {
-    case FieldKind::kText:
-      return AppendCell(row, DecodeText(TextChars(record, field), page));
-    case FieldKind::kByte:
-      return AppendCell(row, DecodeText(record.subspan(field.offset, 1), page));
-    case FieldKind::kUnused:
-      return AppendPlainCell(row, HexBytes(record.subspan(field.offset, field.size)));
-    default:
-      break;
-  }
-  for (size_t slot = 1; slot <= field.count; ++slot) {
-    if (field.kind != FieldKind::kDouble) {
-      AppendPlainCell(row, NumberText(record, field, slot));
-      continue;
-    }
-    DecimalText buffer;
-    AppendPlainCell(row,
-                    DoubleDecimal(DecodeFixed64(record.data() + SlotOffset(field, slot)), buffer));
-  }
+// Whether a cell of these characters needs quotes: a comma, a quote or a
+// line break, which decode to themselves in both code pages.
+bool NeedsQuotes(ByteSpan chars) {
+  return std::any_of(chars.begin(), chars.end(),
+                     [](uint8_t c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
 }
 
 class CsvRecords : public DumpSink {
  public:
-  CsvRecords(RecordLayout layout, Output& out) : layout_(layout), out_(out) {
+  CsvRecords(RecordLayout layout, Output& out)
+      : layout_(layout), out_(out), page_(CodePageOf(layout)) {
     out_.Write(HeaderRow(layout));
   }
 
   void Add(size_t number, ByteSpan record) override {
-    row_.clear();
-    AppendPlainCell(row_, std::to_string(number));
-    if (layout_ == RecordLayout::kChart) AppendCell(row_, ChartRole(number));
-    for (const FieldInfo& field : FieldsOf(layout_)) {
-      AppendField(row_, record, field, CodePageOf(layout_));
+    TextBuffer& row = out_.Pending();
+    row.AppendInteger(static_cast<int64_t>(number));
+    if (layout_ == RecordLayout::kChart) {
+      row.Append(',');
+      row.Append(ChartRole(number));
     }
-    EndRow(row_);
-    out_.Write(row_);
+    for (const FieldInfo& field : FieldsOf(layout_)) AppendField(row, record, field);
+    row.Append("\r\n");
+    out_.Written();
   }
 
  private:
+  // The field's cells, each after a comma.
+  void AppendField(TextBuffer& row, ByteSpan record, const FieldInfo& field) const {
+    switch (field.kind) {
+      case FieldKind::kText:
+        return AppendTextCell(row, TextChars(record, field));
+      case FieldKind::kByte:
+        return AppendTextCell(row, record.subspan(field.offset, 1));
+      case FieldKind::kUnused:
+        row.Append(',');
+        return AppendHex(row, record.subspan(field.offset, field.size));
+      default:
+        break;
+    }
+    const uint8_t* slot = record.data() + field.offset;
+    const size_t stride = field.size / field.count;
+    for (size_t i = 0; i < field.count; ++i, slot += stride) {
+      row.Append(',');
+      AppendSlotText(row, field.kind, slot);
+    }
+  }
+
+  void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
+    if (!NeedsQuotes(chars)) {
+      row.Append(',');
+      return page_.AppendUtf8(row, chars);
+    }
+    std::string cell;
+    AppendCell(cell, DecodeText(chars, CodePageOf(layout_)));
+    row.Append(',');
+    row.Append(cell);
+  }
+
   RecordLayout layout_;
   Output& out_;
-  std::string row_;
+  PageText page_;
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "dump/field_values.h"
-#include "dump/json_writer.h"
 #include "dump/record_fields.h"
 #include "dump/text_table.h"
 
@@ -89,37 +88,10 @@ class TableRecords : public DumpSink {
   std::string text_;
 };
 
-class JsonRecords : public DumpSink {
- public:
-  JsonRecords(RecordLayout layout, Output& out) : layout_(layout), out_(out) {}
-
-  void Add(size_t number, ByteSpan record) override {
-    json_.Clear();
-    json_.BeginObject().Key("record").Integer(static_cast<int64_t>(number));
-    if (layout_ == RecordLayout::kChart) json_.Key("role").String(ChartRole(number));
-    for (const FieldInfo& field : FieldsOf(layout_)) {
-      json_.Key(field.name);
-      WriteFieldValue(json_, record, field, CodePageOf(layout_));
-    }
-    json_.EndObject();
-    out_.Write(json_.text());
-    out_.Write("\n");
-  }
-
- private:
-  RecordLayout layout_;
-  Output& out_;
-  JsonWriter json_;
-};
-
 }  // namespace
 
 std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out) {
   return std::make_unique<TableRecords>(layout, out);
-}
-
-std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out) {
-  return std::make_unique<JsonRecords>(layout, out);
 }
 
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
