@@ -99,13 +99,9 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {
   return std::string(text.View());
 }
 
-bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot) {
-  return IsJsonSlot(field.kind, record.data() + SlotOffset(field, slot));
-}
-
 void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot) {
   const std::string text = NumberText(record, field, slot);
-  if (IsJsonNumber(record, field, slot)) {
+  if (IsJsonSlot(field.kind, record.data() + SlotOffset(field, slot))) {
     json.Number(text);
   } else {
     json.String(text);

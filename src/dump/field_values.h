@@ -42,12 +42,10 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot = 1)
 // the slot's bytes are readable.
 void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot);
 
-// IsJsonNumber of the slot that starts at `slot`.
+// Whether the text of the slot that starts at `slot` is a JSON number (not
+// so for a double that is infinite or not a number, nor for a six-byte zero
+// with stray bytes).
 bool IsJsonSlot(FieldKind kind, const uint8_t* slot);
-
-// Whether NumberText gives a JSON number for this slot (not so for a double
-// that is infinite or not a number, nor for a six-byte zero with stray bytes).
-bool IsJsonNumber(ByteSpan record, const FieldInfo& field, size_t slot = 1);
 
 // A slot's value as a JSON number, or as a string for a double that is no
 // number. REQUIRES: as for NumberText.
