@@ -175,6 +175,10 @@ PlatformHandle StandardError() {
   return STDERR_FILENO;
 }
 
+bool IsInteractive(PlatformHandle handle) {
+  return isatty(static_cast<int>(handle)) == 1;
+}
+
 bool IsClosedPipe(int32_t errorCode) {
   return errorCode == ErrorCode(EPIPE);
 }

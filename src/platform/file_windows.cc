@@ -60,6 +60,12 @@ PlatformHandle StandardError() {
   return FromHandle(GetStdHandle(STD_ERROR_HANDLE));
 }
 
+// A console answers GetConsoleMode; files, pipes and the null device do not.
+bool IsInteractive(PlatformHandle handle) {
+  DWORD mode = 0;
+  return GetConsoleMode(ToHandle(handle), &mode) != 0;
+}
+
 bool IsClosedPipe(int32_t errorCode) {
   return errorCode == ERROR_BROKEN_PIPE || errorCode == ERROR_NO_DATA;
 }

@@ -33,6 +33,10 @@ PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode);
 PlatformHandle StandardOutput();
 PlatformHandle StandardError();
 
+// Whether the handle is an interactive terminal or console: a person types
+// there, so no records can come from it and no binary bytes belong there.
+bool IsInteractive(PlatformHandle handle);
+
 // Whether a write failed because the reading end of a pipe was closed.
 bool IsClosedPipe(int32_t errorCode);
 

@@ -9,6 +9,10 @@
 #ifdef _WIN32
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#else
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
 #endif
 
 #include <array>
@@ -112,6 +116,25 @@ TEST_F(PlatformFileTest, FilesOpenedToShowAreNotHeld) {
     EXPECT_NE(reasons.back().rfind("error ", 0), 0u) << name << ": " << reasons.back();
   }
   EXPECT_NE(reasons[0], reasons[1]);
+}
+
+TEST_F(PlatformFileTest, OnlyATerminalIsInteractive) {
+  WriteFileBytes(dir / "charts.dat", {1});
+  const PlatformHandle file = OpenFileToShow(Path("charts.dat").c_str(), code);
+  ASSERT_NE(file, kInvalidHandle);
+  EXPECT_FALSE(IsInteractive(file));
+  EXPECT_EQ(CloseFile(file), 0);
+#ifndef _WIN32
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  ASSERT_EQ(grantpt(terminal), 0);
+  ASSERT_EQ(unlockpt(terminal), 0);
+  const int follower = open(ptsname(terminal), O_RDWR | O_NOCTTY);
+  ASSERT_GE(follower, 0);
+  EXPECT_TRUE(IsInteractive(follower));
+  close(follower);
+  close(terminal);
+#endif
 }
 
 #ifdef _WIN32
