@@ -111,10 +111,6 @@ std::optional<Extended80> HardwareRead(const std::string& text) {
   return std::nullopt;
 }
 
-std::string Scientific(const DecimalNumber& number) {
-  return (number.negative ? "-" : "") + number.digits + "e" + std::to_string(number.exponent);
-}
-
 TEST(SlowDecimalsTest, ReadsAsTheHardwareDoes) {
   if (!HardwareRead("1")) GTEST_SKIP() << "no reader of decimals into the 80-bit type here";
   std::mt19937_64 random(80);
@@ -128,8 +124,8 @@ TEST(SlowDecimalsTest, ReadsAsTheHardwareDoes) {
     for (const DecimalNumber& decimal :
          {midpoint, NeighboursOf(midpoint, 20).below, NeighboursOf(midpoint, 21).above}) {
       const Extended80 slow = ReadExtended(decimal);
-      const Extended80 hardware = *HardwareRead(Scientific(decimal));
-      ASSERT_TRUE(slow.IsIdenticalTo(hardware)) << Scientific(decimal);
+      const Extended80 hardware = *HardwareRead(ToText(decimal));
+      ASSERT_TRUE(slow.IsIdenticalTo(hardware)) << ToText(decimal);
     }
   }
 }
