@@ -21,7 +21,7 @@ cd "$work"
 # The sample's records repeated to 100 MB (whole records only).
 copies=$(((100 * 1000 * 1000 + $(stat -c %s "$sample") - 1) / $(stat -c %s "$sample")))
 for ((i = 0; i < copies; i++)); do echo "$sample"; done | xargs cat >big.dat
-head -c $((100 * 1000 * 1000 / 484 * 484)) /dev/urandom >random.dat
+head -c $(((100 * 1000 * 1000 + 483) / 484 * 484)) /dev/urandom >random.dat
 truncate -s 1G sparse.dat
 "$converter" "$sample" # AUTO.DAT of the sample
 cp AUTO.DAT other.dat
