@@ -5,6 +5,8 @@
 #   - throughput of the table, --json and --csv of a 100 MB chart file
 #     (the sample's records repeated), output to /dev/null, by wall time and
 #     by CPU time (on a busy machine the second is the steadier);
+#   - the same for a 100 MB AUTO.DAT of random bytes, whose reals take every
+#     exponent and fraction (the slowest values to write in decimal);
 #   - --check on the sample and on a 1 GiB sparse chart file;
 #   - peak memory of every mode on the sample and on the 1 GiB sparse file.
 set -euo pipefail
@@ -19,6 +21,7 @@ cd "$work"
 # The sample's records repeated to 100 MB (whole records only).
 copies=$(((100 * 1000 * 1000 + $(stat -c %s "$sample") - 1) / $(stat -c %s "$sample")))
 for ((i = 0; i < copies; i++)); do echo "$sample"; done | xargs cat >big.dat
+head -c $(((100 * 1000 * 1000 + 483) / 484 * 484)) /dev/urandom >random.dat
 truncate -s 1G sparse.dat
 "$converter" "$sample" # AUTO.DAT of the sample
 cp AUTO.DAT other.dat
@@ -29,15 +32,16 @@ seconds() {
   awk '{ printf "%.2f %.2f\n", $1, $2 + $3 }' "$work/time"
 }
 
-# The best of three runs, as MB/s of input by wall and by CPU time.
+# The best of three runs, as MB/s of input (the last argument) by wall and
+# by CPU time.
 throughput() {
-  local best=99999 cpu=99999
+  local best=99999 cpu=99999 input=${*: -1}
   for _ in 1 2 3; do
     read -r t c < <(seconds "$autodump" "$@")
     best=$(awk -v a="$t" -v b="$best" 'BEGIN { print (a < b ? a : b) }')
     cpu=$(awk -v a="$c" -v b="$cpu" 'BEGIN { print (a < b ? a : b) }')
   done
-  awk -v s="$(stat -c %s big.dat)" -v t="$best" -v c="$cpu" -v m="$*" 'BEGIN {
+  awk -v s="$(stat -c %s "$input")" -v t="$best" -v c="$cpu" -v m="$*" 'BEGIN {
     printf "%-24s wall %5.2f s %7.1f MB/s   cpu %5.2f s %7.1f MB/s\n",
       m, t, s / t / 1e6, c, s / (c > 0 ? c : 0.01) / 1e6 }'
 }
@@ -46,6 +50,11 @@ echo "== throughput on a $(($(stat -c %s big.dat) / 1000000)) MB chart file, out
 throughput --charts big.dat
 throughput --charts --json big.dat
 throughput --charts --csv big.dat
+
+echo "== throughput on a $(($(stat -c %s random.dat) / 1000000)) MB AUTO.DAT of random bytes, output to /dev/null"
+throughput random.dat
+throughput --json random.dat
+throughput --csv random.dat
 
 echo "== --check (wall and CPU seconds)"
 printf "%-24s %s\n" "sample" "$(seconds "$autodump" --check "$sample")"

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "dump/exact_decimal.h"
 #include "dump/fixed_decimal.h"
+#include "dump/real6_digits.h"
 #include "records/byte_order.h"
 
 namespace chart2auto {
@@ -84,49 +84,34 @@ std::string_view LayoutInPlace(DecimalText& out, size_t size) {
   return std::string_view(text, e);
 }
 
-std::string Layout(std::string_view scientific) {
-  DecimalText text;
-  std::copy(scientific.begin(), scientific.end(), text.begin() + kLayoutRoom);
-  return std::string(LayoutInPlace(text, scientific.size()));
+// "[-]d.ddde±XX" of digits * 10^exponent, as printf's %e writes it, from
+// at on; returns its end.
+char* WriteScientific(bool negative, ShortDecimal decimal, char* at) {
+  if (negative) *at++ = '-';
+  // The digits one place on; then the first moves in front of the point.
+  char* const end = std::to_chars(at + 1, at + 21, decimal.digits).ptr;
+  const auto count = static_cast<int>(end - at - 1);
+  at[0] = at[1];
+  at[1] = '.';
+  at = count > 1 ? end : at + 1;
+  const int exponent = decimal.exponent + count - 1;
+  *at++ = 'e';
+  *at++ = exponent < 0 ? '-' : '+';
+  if (std::abs(exponent) < 10) *at++ = '0';
+  return std::to_chars(at, at + 3, std::abs(exponent)).ptr;
 }
 
-// The decimals that read as extended values (to nearest, ties to even) and
-// then encode to a six-byte real of fraction word K (integer bit included)
-// and scale 2^p: those from the midpoint below K less half an extended unit,
-// up to but excluding the midpoint above K less half a unit. That extended
-// value and all below the upper midpoint round to K; the midpoints themselves
-// are read as they are and round away from zero.
-struct Real6Interval {
-  ExactDecimal low;
-  ExactDecimal high;
-};
-
-Real6Interval DecimalsEncodingTo(uint64_t k, int p) {
-  // 64 - 40 = 24 more bits in the extended significand: one extended unit
-  // is 2^(p - 24), half of it 2^(p - 25).
-  const Uint128 one = Uint128::FromLow(1);
-  const Uint128 high = (Uint128::FromLow(2 * k + 1) << 24) - one;
-  if (k != kReal6IntegerBit) {
-    return {ExactDecimalOf((Uint128::FromLow(2 * k - 1) << 24) - one, p - 25),
-            ExactDecimalOf(high, p - 25)};
+// "0 (bytes 00 12 34 56 78 9A)" for a zero with other bytes set.
+char* WriteStrayZero(std::span<const uint8_t, kReal6Size> bytes, char* at) {
+  constexpr std::string_view kStart = "0 (bytes";
+  at = std::copy(kStart.begin(), kStart.end(), at);
+  for (uint8_t byte : bytes) {
+    *at++ = ' ';
+    *at++ = "0123456789ABCDEF"[byte >> 4];
+    *at++ = "0123456789ABCDEF"[byte & 15];
   }
-  // The value below K lies in the binade beneath, where units are half as large.
-  return {ExactDecimalOf((Uint128::FromLow(4 * k - 1) << 24) - one, p - 26),
-          ExactDecimalOf(high, p - 25)};
-}
-
-// "[-]d.ddde±XX", as printf's %e writes it.
-std::string Scientific(bool negative, const ExactDecimal& number, size_t digits) {
-  std::string mantissa = number.digits;
-  mantissa.resize(digits, '0');
-  std::string out = negative ? "-" : "";
-  out += mantissa[0];
-  if (digits > 1) out += "." + mantissa.substr(1);
-  const int exponent = number.point - 1;
-  out += exponent < 0 ? "e-" : "e+";
-  if (std::abs(exponent) < 10) out += '0';
-  out += std::to_string(std::abs(exponent));
-  return out;
+  *at++ = ')';
+  return at;
 }
 
 std::string HexBits(uint64_t bits) {
@@ -141,30 +126,25 @@ bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes) {
   return bytes[0] != 0 || std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
 }
 
-std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
-  if (!IsPlainReal6(bytes)) {
-    std::string text = "0 (bytes";
-    for (uint8_t byte : bytes) {
-      text += ' ';
-      text += "0123456789ABCDEF"[byte >> 4];
-      text += "0123456789ABCDEF"[byte & 15];
-    }
-    return text + ")";
+char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
+  if (!IsPlainReal6(bytes)) return WriteStrayZero(bytes, at);
+  if (bytes[0] == 0) {
+    *at++ = '0';
+    return at;
   }
-  if (bytes[0] == 0) return "0";
   const uint64_t word = bytes[1] | (uint64_t{DecodeFixed32(bytes.data() + 2)} << 8);
   const uint64_t k = kReal6IntegerBit | (word & (kReal6IntegerBit - 1));
-  const int p = bytes[0] - 129 - 39;
   const bool negative = (word & kReal6IntegerBit) != 0;
-  const ExactDecimal value = ExactDecimalOf(Uint128::FromLow(k), p);
-  const Real6Interval interval = DecimalsEncodingTo(k, p);
-  for (size_t digits = 1;; ++digits) {
-    const ExactDecimal rounded = RoundedToDigits(value, digits);
-    if (rounded.digits == value.digits ||
-        (Compare(rounded, interval.low) >= 0 && Compare(rounded, interval.high) < 0)) {
-      return Layout(Scientific(negative, rounded, digits));
-    }
-  }
+  DecimalText buffer;
+  char* const text = buffer.data() + kLayoutRoom;
+  char* const end = WriteScientific(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), text);
+  const std::string_view decimal = LayoutInPlace(buffer, static_cast<size_t>(end - text));
+  return std::copy(decimal.begin(), decimal.end(), at);
+}
+
+std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
+  std::array<char, kReal6DecimalRoom> text;
+  return std::string(text.data(), WriteReal6Decimal(bytes, text.data()));
 }
 
 namespace {

@@ -16,11 +16,20 @@
 namespace chart2auto {
 
 // The decimal with the fewest significant digits that, read as an extended
-// value and encoded by ToReal6, gives back the same six bytes. A zero
-// exponent byte reads as 0 whatever the other five bytes hold; when any of
-// them is set (written by some other program), no decimal gives the bytes
-// back, and they follow the 0: "0 (bytes 00 12 34 56 78 9A)".
+// value (to nearest, ties to even) and encoded by ToReal6, gives back the
+// same six bytes; of several such, the nearest to the value, on a tie the
+// one whose last digit is even. A zero exponent byte reads as 0 whatever
+// the other five bytes hold; when any of them is set (written by some other
+// program), no decimal gives the bytes back, and they follow the 0:
+// "0 (bytes 00 12 34 56 78 9A)".
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes);
+
+// Room for any text that WriteReal6Decimal writes.
+inline constexpr size_t kReal6DecimalRoom = 32;
+
+// Real6Decimal written from at on; returns its end. Allocates nothing: the
+// dumps show millions of reals. REQUIRES: kReal6DecimalRoom bytes from at on.
+char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at);
 
 // Whether Real6Decimal gives a plain number: not so for such a zero.
 bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes);

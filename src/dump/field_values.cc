@@ -78,8 +78,11 @@ void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot) {
       char* at = out.Room(kDoubleDecimalRoom);
       return out.CommitTo(WriteDoubleDecimal(DecodeFixed64(slot), at));
     }
-    case FieldKind::kReal6:
-      return out.Append(Real6Decimal(std::span<const uint8_t, kReal6Size>(slot, kReal6Size)));
+    case FieldKind::kReal6: {
+      char* at = out.Room(kReal6DecimalRoom);
+      return out.CommitTo(
+          WriteReal6Decimal(std::span<const uint8_t, kReal6Size>(slot, kReal6Size), at));
+    }
     case FieldKind::kText:
     case FieldKind::kUnused:
       break;

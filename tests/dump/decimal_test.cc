@@ -37,6 +37,13 @@ TEST(Real6DecimalTest, KnownValues) {
       // real nearest to 1000.43333 (which is 8A C1 AD BB 1B 7A).
       {{0x8A, 0xC0, 0xAD, 0xBB, 0x1B, 0x7A}, "1000.433329999"},
       {{0x7F, 0x8D, 0xD1, 0x3A, 0xAA, 0x2A}, "0.33333"},
+      // 2^-67: the gap below a power of two is half the gap above, and the
+      // decimal of 12 digits above the value encodes back, that below not.
+      {{0x3E, 0, 0, 0, 0, 0}, "6.77626357804e-21"},
+      // (2^39 + 1) / 4 and (2^39 + 3) / 4 lie halfway between two decimals
+      // of 13 digits, both encoding back: the one with an even last digit.
+      {{0xA6, 0x01, 0, 0, 0, 0}, "137438953472.2"},
+      {{0xA6, 0x03, 0, 0, 0, 0}, "137438953472.8"},
       {{0, 0, 0, 0, 0, 0}, "0"},
       // A zero exponent byte is zero; other bytes set there are shown too.
       {{0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "0 (bytes 00 FF FF FF FF FF)"},
