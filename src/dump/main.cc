@@ -15,6 +15,7 @@
 
 #include "base/failure.h"
 #include "dump/check_charts.h"
+#include "dump/check_json.h"
 #include "dump/options.h"
 #include "dump/output.h"
 #include "dump/record_diff.h"
@@ -100,7 +101,11 @@ int Check(const DumpOptions& options, Output& out) {
     Complain("cannot read " + Shown(options.fileName) + ": " + check.readError);
     return kExitFailed;
   }
-  out.Write(DescribeCheck(check, Shown(options.fileName)));
+  if (options.json) {
+    out.Write(CheckJson(check, ShippedModuleName()));
+  } else {
+    out.Write(DescribeCheck(check, Shown(options.fileName)));
+  }
   return check.stop ? kExitFailed : kExitDone;
 }
 

@@ -54,7 +54,6 @@ std::string Validate(const DumpOptions& options, size_t files) {
   if (files > wanted) return "more than one file named";
   if (options.json && options.csv) return "--json and --csv exclude each other";
   if (options.action == Action::kCheck) {
-    if (options.json) return "--check has no JSON form";
     if (options.csv) return "--check has no CSV form";
     if (options.recordsGiven) return "--check reads the records a run reads; no --records";
   }
@@ -111,7 +110,7 @@ DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
 const char* DumpUsage() {
   return "Usage: autodump [--json | --csv] [--records LIST] AUTOFILE\n"
          "       autodump --charts [--json | --csv] [--records LIST] CHARTFILE\n"
-         "       autodump --check CHARTFILE\n"
+         "       autodump --check [--json] CHARTFILE\n"
          "       autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B\n"
          "\n"
          "Shows the records of an AUTO.DAT file, or of a chart file with --charts,\n"
@@ -119,7 +118,8 @@ const char* DumpUsage() {
          "by its name, or as CSV. A file named - is standard input.\n"
          "\n"
          "  --charts        the file holds 1304-byte chart records (header included)\n"
-         "  --json          one JSON object per record instead of the table\n"
+         "  --json          one JSON object per record instead of the table; with\n"
+         "                  --check, the findings as one JSON object\n"
          "  --csv           a header row and one CSV row per record\n"
          "  --records LIST  only these records, as numbered in the output:\n"
          "                  5, 5-9, 30- or 1,4,7-9\n"

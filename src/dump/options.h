@@ -2,7 +2,7 @@
 //
 //   autodump [--json | --csv] [--records LIST] AUTOFILE
 //   autodump --charts [--json | --csv] [--records LIST] CHARTFILE
-//   autodump --check CHARTFILE
+//   autodump --check [--json] CHARTFILE
 //   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
 //   autodump --help | --version
 //

@@ -106,7 +106,7 @@ TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
 
 TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
   const std::vector<std::vector<std::string>> kCases = {
-      {}, {"--json"}, {"a", "b"}, {"--check", "--json", "c.dat"}, {"--bogus", "AUTO.DAT"}};
+      {}, {"--json"}, {"a", "b"}, {"--check", "--csv", "c.dat"}, {"--bogus", "AUTO.DAT"}};
   for (const auto& args : kCases) {
     const ProcessResult result = RunAutodump(args);
     EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);

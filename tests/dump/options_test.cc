@@ -23,6 +23,7 @@ TEST(DumpOptionsTest, SoundCommandLines) {
       {{"--charts", "c.dat"}, Action::kDump, true, false, "c.dat"},
       {{"--charts", "--json", "c.dat"}, Action::kDump, true, true, "c.dat"},
       {{"--check", "c.dat"}, Action::kCheck, false, false, "c.dat"},
+      {{"--check", "--json", "c.dat"}, Action::kCheck, false, true, "c.dat"},
       {{"--", "--json"}, Action::kDump, false, false, "--json"},
       {{"-"}, Action::kDump, false, false, "-"},
       {{"--help"}, Action::kHelp, false, false, ""},
@@ -47,7 +48,7 @@ TEST(DumpOptionsTest, UsageErrors) {
       {{}, "no file named"},
       {{"--json"}, "no file named"},
       {{"a", "b"}, "more than one file named"},
-      {{"--check", "--json", "c.dat"}, "--check has no JSON form"},
+      {{"--check", "--csv", "c.dat"}, "--check has no CSV form"},
       {{"-x", "a"}, "unknown option '-x'"},
       {{"a", "--jsno"}, "unknown option '--jsno'"},
   };
