@@ -49,6 +49,10 @@ TEST(DumpOptionsTest, UsageErrors) {
       {{"--json"}, "no file named"},
       {{"a", "b"}, "more than one file named"},
       {{"--check", "--csv", "c.dat"}, "--check has no CSV form"},
+      {{"--check", "--raw", "c.dat"}, "--check has no raw form"},
+      {{"--raw", "--json", "a"}, "--raw and --json exclude each other"},
+      {{"--csv", "--raw", "a"}, "--raw and --csv exclude each other"},
+      {{"--raw", "--diff", "a", "b"}, "--diff has no raw form"},
       {{"-x", "a"}, "unknown option '-x'"},
       {{"a", "--jsno"}, "unknown option '--jsno'"},
   };
