@@ -33,8 +33,8 @@ void CheckJsonLines(const std::string& text, size_t records) {
 
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    CheckJsonLines(DumpBytes(file, layout, true), file.size() / RecordSizeOf(layout));
-    Require(IsValidUtf8(DumpBytes(file, layout, false)), "the table is UTF-8");
+    CheckJsonLines(*DumpBytes(file, layout, "json"), file.size() / RecordSizeOf(layout));
+    Require(IsValidUtf8(*DumpBytes(file, layout, "table")), "the table is UTF-8");
   }
   Require(IsValidUtf8(DescribeCheck(CheckChartBytes(file), "charts.dat")), "--check is UTF-8");
 }
