@@ -189,6 +189,7 @@ $(NPM_DIR)/node_modules/.package-lock.json: tests/web/package.json tests/web/pac
 test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(PAGE_PACKAGES)
 	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)/wasm -DCHART2AUTO_NATIVE=$(abspath $(BUILD_DIR))/release/chart2auto \
+	  -DCHART2AUTO_NATIVE_AUTODUMP=$(abspath $(BUILD_DIR))/release/src/dump/autodump \
 	  -DCHART2AUTO_NPM_DIR=$(abspath $(NPM_DIR)) >/dev/null
 	@cd $(BUILD_DIR)/wasm && rm -f page-timing.txt && ctest --output-on-failure
 	@cat $(BUILD_DIR)/wasm/page-timing.txt

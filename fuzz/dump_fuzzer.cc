@@ -1,6 +1,8 @@
 // Any bytes as an AUTO.DAT file and as a chart file, shown and checked the
 // way autodump and the page show them. Whatever the bytes, every text is
-// valid UTF-8, and every --json line is one JSON object.
+// valid UTF-8, every --json line is one JSON object, the check's object
+// tells the verdict its text tells, and --raw gives back exactly the
+// records selected.
 //
 // Input: the whole file, of any length.
 
@@ -10,8 +12,10 @@
 #include <string_view>
 
 #include "dump/check_charts.h"
+#include "dump/check_json.h"
 #include "dump/dump_layout.h"
 #include "dump/memory_dump.h"
+#include "dump/record_list.h"
 #include "fuzz_check.h"
 #include "json_check.h"
 
@@ -31,12 +35,60 @@ void CheckJsonLines(const std::string& text, size_t records) {
   Require(lines == records, "one JSON line per whole record");
 }
 
+void CheckCheck(ByteSpan file) {
+  const ChartFileCheck check = CheckChartBytes(file);
+  const std::string text = DescribeCheck(check, "charts.dat");
+  Require(IsValidUtf8(text), "--check is UTF-8");
+  const std::string json = CheckJson(check, "chart2auto");
+  Require(IsValidUtf8(json), "--check --json is UTF-8");
+  Require(json.ends_with("}\n") && json.find('\n') == json.size() - 1,
+          "--check --json is one line");
+  const std::string_view object(json.data(), json.size() - 1);
+  Require(object.starts_with('{') && IsOneJsonValue(object), "--check --json is one JSON object");
+  const bool succeeds = text.ends_with(": all 31 charts convert\n");
+  Require(object.starts_with(succeeds ? R"({"succeeds":true,)" : R"({"succeeds":false,)") &&
+              object.ends_with(R"(,"stop":null})") == succeeds,
+          "--check --json tells the verdict of --check");
+}
+
+// A selection that the bytes choose: the records whose number's bit,
+// counted mod 8, is set in the file's first byte; every record when none is.
+bool Chosen(uint8_t bits, size_t number) {
+  return bits == 0 || (bits >> (number % 8) & 1) != 0;
+}
+
+// The chosen records as a list of numbers, to a few past the file's end.
+RecordList Selection(uint8_t bits, size_t first, size_t records) {
+  if (bits == 0) return RecordList();
+  std::string list;
+  for (size_t number = first; number < first + records + 8; ++number) {
+    if (Chosen(bits, number)) list += (list.empty() ? "" : ",") + std::to_string(number);
+  }
+  return *RecordList::Parse(list);
+}
+
+void CheckRaw(ByteSpan file, RecordLayout layout) {
+  const uint8_t bits = file.empty() ? 0 : file[0];
+  const size_t size = RecordSizeOf(layout);
+  const size_t first = FirstRecordNumber(layout);
+  std::string expected;
+  for (size_t k = 0; k < file.size() / size; ++k) {
+    if (Chosen(bits, first + k)) {
+      expected.append(reinterpret_cast<const char*>(file.data()) + k * size, size);
+    }
+  }
+  const RecordList selected = Selection(bits, first, file.size() / size);
+  Require(*DumpBytes(file, layout, "raw", selected) == expected,
+          "--raw gives the selected records' bytes, and nothing else");
+}
+
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    CheckJsonLines(DumpBytes(file, layout, true), file.size() / RecordSizeOf(layout));
-    Require(IsValidUtf8(DumpBytes(file, layout, false)), "the table is UTF-8");
+    CheckJsonLines(*DumpBytes(file, layout, "json"), file.size() / RecordSizeOf(layout));
+    Require(IsValidUtf8(*DumpBytes(file, layout, "table")), "the table is UTF-8");
+    CheckRaw(file, layout);
   }
-  Require(IsValidUtf8(DescribeCheck(CheckChartBytes(file), "charts.dat")), "--check is UTF-8");
+  CheckCheck(file);
 }
 
 }  // namespace

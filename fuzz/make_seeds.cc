@@ -125,6 +125,9 @@ void WriteWholeRunSeeds(const fs::path& dir, const Bytes& sample) {
 // Files for the dump harness: short, since every byte is shown many ways.
 void WriteDumpSeeds(const fs::path& dir, const Bytes& sample) {
   Write(dir / "sample-three-records", Bytes(sample.begin(), sample.begin() + 3 * kChartSize));
+  // Longer than the fuzzer makes its inputs: replayed, it checks a run that
+  // succeeds.
+  Write(dir / "sample-whole", sample);
   const Bytes autoDat = SourceFile("tests/data/sample-auto.dat");
   Write(dir / "sample-auto-dat-three-records",
         Bytes(autoDat.begin(), autoDat.begin() + 3 * chart2auto::kAutoRecordSize));

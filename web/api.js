@@ -5,15 +5,22 @@
 
 /**
  * Loads the module. Resolves to an object whose functions each take a whole
- * file as a Uint8Array (or ArrayBuffer) and return what the console tools
+ * file as a Uint8Array (or ArrayBuffer) and give what the console tools
  * would give for it:
  *
  *   convert(chartFile)  -> { exitCode, autoDat: Uint8Array, report: string }
- *   check(chartFile, fileName = "chart file") -> string   (autodump --check)
- *   dumpAuto(autoDat)      -> string  (autodump AUTO.DAT)
- *   dumpAutoJson(autoDat)  -> string  (autodump --json AUTO.DAT)
- *   dumpCharts(chartFile)  -> string  (autodump --charts)
- *   dumpChartsJson(chartFile) -> string  (autodump --charts --json)
+ *   check(chartFile)    -> object      (autodump --check --json, parsed)
+ *   checkText(chartFile, fileName = "chart file") -> string   (autodump --check)
+ *   dump(file, { layout = 'auto', format = 'table' } = {}) -> string
+ *       autodump [--charts] [--json | --csv]: layout 'auto' for AUTO.DAT
+ *       records, 'charts' for chart records; format 'table', 'json' (JSON
+ *       Lines) or 'csv'. Another layout or format throws a RangeError.
+ *
+ * check's object: { succeeds, autoDatRecords, wholeRecords,
+ * partialRecordBytes, stop }, stop null or { chart, stage, step, autoField,
+ * autoOffset, chartField, chartOffset, value, failureClass, failureMessage,
+ * report } as the manual page of autodump describes them; the report is the
+ * one convert() gives for the same file.
  */
 async function createChart2auto() {
   const binary = Uint8Array.from(atob(chart2autoWasmBinary), (c) => c.charCodeAt(0));
@@ -40,28 +47,34 @@ async function createChart2auto() {
     const at = wasm._Chart2autoBytes();
     return wasm.HEAPU8.slice(at, at + wasm._Chart2autoBytesSize());
   };
-  const dump = (file, charts, json) =>
-    withBytes(file, (at, size) => {
-      wasm._Chart2autoDump(at, size, charts, json);
-      return text();
-    });
+  const kLayouts = { auto: 0, charts: 1 };
+
+  // The text of an autodump call given a file and a format's name; a call
+  // that refuses the name (-1) throws.
+  function textOf(file, format, call) {
+    return withBytes(encoder.encode(format), (name, nameSize) =>
+      withBytes(file, (at, size) => {
+        if (call(at, size, name, nameSize) < 0) throw new RangeError(`no such format: ${format}`);
+        return text();
+      }));
+  }
+  const checkIn = (chartFile, format, fileName) =>
+    withBytes(encoder.encode(fileName), (fileNameAt, fileNameSize) =>
+      textOf(chartFile, format, (at, size, name, nameSize) =>
+        wasm._Chart2autoCheck(at, size, name, nameSize, fileNameAt, fileNameSize)));
 
   return {
     convert(chartFile) {
       const exitCode = withBytes(chartFile, (at, size) => wasm._Chart2autoConvert(at, size));
       return { exitCode, autoDat: bytes(), report: text() };
     },
-    check(chartFile, fileName = 'chart file') {
-      return withBytes(encoder.encode(fileName), (name, nameSize) =>
-        withBytes(chartFile, (at, size) => {
-          wasm._Chart2autoCheck(at, size, name, nameSize);
-          return text();
-        }));
+    check: (chartFile) => JSON.parse(checkIn(chartFile, 'json', '')),
+    checkText: (chartFile, fileName = 'chart file') => checkIn(chartFile, 'table', fileName),
+    dump(file, { layout = 'auto', format = 'table' } = {}) {
+      if (!Object.hasOwn(kLayouts, layout)) throw new RangeError(`no such layout: ${layout}`);
+      return textOf(file, format, (at, size, name, nameSize) =>
+        wasm._Chart2autoDump(at, size, kLayouts[layout], name, nameSize));
     },
-    dumpAuto: (autoDat) => dump(autoDat, 0, 0),
-    dumpAutoJson: (autoDat) => dump(autoDat, 0, 1),
-    dumpCharts: (chartFile) => dump(chartFile, 1, 0),
-    dumpChartsJson: (chartFile) => dump(chartFile, 1, 1),
   };
 }
 

@@ -22,9 +22,9 @@
   ready.then((api) => {
     const warmUp = findings.madeUpCharts();
     const run = api.convert(warmUp);
-    api.check(warmUp);
-    api.dumpChartsJson(warmUp.subarray(kChartSize, 2 * kChartSize));
-    api.dumpAutoJson(run.autoDat.subarray(0, kAutoSize));
+    api.checkText(warmUp);
+    api.dump(warmUp.subarray(kChartSize, 2 * kChartSize), { layout: 'charts', format: 'json' });
+    api.dump(run.autoDat.subarray(0, kAutoSize), { format: 'json' });
     document.documentElement.dataset.ready = 'true';
   });
 
@@ -93,7 +93,7 @@
       Chart2autoRecords.show(api, 'chart', bytes, run.autoDat, null);
       return;
     }
-    const stop = findings.readCheck(api.check(bytes, file.name));
+    const stop = findings.readCheck(api.checkText(bytes, file.name));
     verdict(findings.plainStop(stop), 'bad');
     if (wholeRecords < kRecordsRead) {
       ui.explanation.textContent = `This file holds ${plural(wholeRecords, 'whole chart record', 'whole chart records')}; a run reads ${kRecordsRead}: the header record and 31 charts.`;

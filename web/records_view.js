@@ -20,8 +20,8 @@ const Chart2autoRecords = (() => {
     const slice = (bytes, size, index) => bytes.subarray(index * size, (index + 1) * size);
     return {
       count: chartFile ? Math.min(31, Math.floor(chartFile.length / kChartSize) - 1) : Math.floor(autoDat.length / kAutoSize),
-      chart: (n) => chartFile && (charts[n] ??= JSON.parse(api.dumpChartsJson(slice(chartFile, kChartSize, n)))),
-      auto: (n) => (n <= autoDat.length / kAutoSize ? (autos[n] ??= JSON.parse(api.dumpAutoJson(slice(autoDat, kAutoSize, n - 1)))) : null),
+      chart: (n) => chartFile && (charts[n] ??= JSON.parse(api.dump(slice(chartFile, kChartSize, n), { layout: 'charts', format: 'json' }))),
+      auto: (n) => (n <= autoDat.length / kAutoSize ? (autos[n] ??= JSON.parse(api.dump(slice(autoDat, kAutoSize, n - 1), { format: 'json' }))) : null),
     };
   }
 

@@ -95,14 +95,15 @@ std::string Warnings(const ChartFileCheck& check, std::string_view fileName) {
   return text;
 }
 
-std::string StopHeadline(const RunStop& stop, std::string_view fileName) {
+std::string StopHeadline(const ChartFileCheck& check, std::string_view fileName) {
   const std::string name(fileName);
+  const RunStop& stop = *check.stop;
   if (stop.chart == 0) {
     return name +
            ": the header record is not whole; the run would stop before the first "
            "chart and leave AUTO.DAT empty\n";
   }
-  const size_t kept = stop.chart - 1;
+  const size_t kept = AutoDatRecords(check);
   const std::string autoDat = kept == 0
                                   ? "AUTO.DAT would stay empty"
                                   : "AUTO.DAT would hold the " + std::to_string(kept) +
@@ -149,13 +150,18 @@ ChartFileCheck CheckChartFile(RecordReader& reader) {
   return check;
 }
 
+size_t AutoDatRecords(const ChartFileCheck& check) {
+  if (!check.stop) return static_cast<size_t>(kChartsPerRun);
+  return check.stop->chart == 0 ? 0 : check.stop->chart - 1;
+}
+
 std::string DescribeCheck(const ChartFileCheck& check, std::string_view fileName) {
   std::string text = Warnings(check, fileName);
   if (!check.stop) {
     return text + std::string(fileName) + ": all " + std::to_string(kChartsPerRun) +
            " charts convert\n";
   }
-  return text + StopHeadline(*check.stop, fileName) + StopDetails(check);
+  return text + StopHeadline(check, fileName) + StopDetails(check);
 }
 
 }  // namespace chart2auto

@@ -42,6 +42,10 @@ inline constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
 // reader reads chart records and is limited to kRecordsPerRun of them.
 ChartFileCheck CheckChartFile(RecordReader& reader);
 
+// The records that AUTO.DAT would hold when the run ends: those of the
+// charts before the one that stops it, or all of them.
+size_t AutoDatRecords(const ChartFileCheck& check);
+
 // The findings for people: warnings about the file's length, then either
 // that all 31 charts convert, or which chart stops the run, in which step
 // and field, with the value read and the failure the converter reports.

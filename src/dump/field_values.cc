@@ -111,4 +111,17 @@ void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, 
   }
 }
 
+void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot,
+                     CodePage page) {
+  if (field.kind == FieldKind::kText) {
+    json.String(DecodeText(TextChars(record, field), page));
+  } else if (field.kind == FieldKind::kByte) {
+    json.String(DecodeText(record.subspan(field.offset, 1), page));
+  } else if (field.kind == FieldKind::kUnused) {
+    json.String(HexBytes(record.subspan(field.offset, field.size)));
+  } else {
+    WriteSlotNumber(json, record, field, slot);
+  }
+}
+
 }  // namespace chart2auto

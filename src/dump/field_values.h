@@ -51,6 +51,13 @@ bool IsJsonSlot(FieldKind kind, const uint8_t* slot);
 // number. REQUIRES: as for NumberText.
 void WriteSlotNumber(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot);
 
+// One value of a field as the JSON forms give a single value: a text as a
+// string of its characters, a side byte as a string of one character, an
+// unused range as a string of hex, a number as WriteSlotNumber. REQUIRES:
+// 1 <= slot <= field.count.
+void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot,
+                     CodePage page);
+
 }  // namespace chart2auto
 
 #endif  // CHART2AUTO_DUMP_FIELD_VALUES_H_

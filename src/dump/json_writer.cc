@@ -69,6 +69,10 @@ JsonWriter& JsonWriter::String(std::string_view utf8) {
 }
 
 JsonWriter& JsonWriter::Number(std::string_view literal) {
+  return Literal(literal);
+}
+
+JsonWriter& JsonWriter::Literal(std::string_view literal) {
   BeforeValue();
   text_ += literal;
   needsComma_ = true;

@@ -25,6 +25,8 @@ class JsonWriter {
   // REQUIRES: literal is a JSON number.
   JsonWriter& Number(std::string_view literal);
   JsonWriter& Integer(int64_t value);
+  JsonWriter& Bool(bool value) { return Literal(value ? "true" : "false"); }
+  JsonWriter& Null() { return Literal("null"); }
   // A string of two lower-case hex digits per byte.
   JsonWriter& Hex(std::span<const uint8_t> bytes);
 
@@ -38,6 +40,7 @@ class JsonWriter {
  private:
   JsonWriter& Open(char bracket);
   JsonWriter& Close(char bracket);
+  JsonWriter& Literal(std::string_view literal);
   void BeforeValue();
 
   std::string text_;

@@ -15,6 +15,7 @@
 
 #include "base/failure.h"
 #include "dump/check_charts.h"
+#include "dump/check_json.h"
 #include "dump/options.h"
 #include "dump/output.h"
 #include "dump/record_diff.h"
@@ -69,16 +70,16 @@ bool Open(RecordReader& reader, const std::string& name) {
   return false;
 }
 
-std::unique_ptr<DumpSink> SinkFor(const DumpOptions& options, Output& out) {
-  if (options.json) return JsonSink(LayoutOf(options), out);
-  if (options.csv) return CsvSink(LayoutOf(options), out);
-  return TableSink(LayoutOf(options), out);
+const char* FormatOf(const DumpOptions& options) {
+  if (options.json) return "json";
+  if (options.csv) return "csv";
+  return options.raw ? "raw" : "table";
 }
 
 int Dump(const DumpOptions& options, Output& out) {
   RecordReader reader(RecordSizeOf(LayoutOf(options)), RecordsToRead(options));
   if (!Open(reader, options.fileName)) return kExitFailed;
-  const std::unique_ptr<DumpSink> sink = SinkFor(options, out);
+  const std::unique_ptr<DumpSink> sink = SinkNamed(FormatOf(options), LayoutOf(options), out);
   FeedRecords(reader, LayoutOf(options), options.records, *sink);
   out.Flush();
   if (!reader.error().empty()) {
@@ -100,7 +101,11 @@ int Check(const DumpOptions& options, Output& out) {
     Complain("cannot read " + Shown(options.fileName) + ": " + check.readError);
     return kExitFailed;
   }
-  out.Write(DescribeCheck(check, Shown(options.fileName)));
+  if (options.json) {
+    out.Write(CheckJson(check, ShippedModuleName()));
+  } else {
+    out.Write(DescribeCheck(check, Shown(options.fileName)));
+  }
   return check.stop ? kExitFailed : kExitDone;
 }
 
@@ -146,7 +151,14 @@ int Main(int argc, char** argv) {
     Complain(options.usageError + " (try 'autodump --help')");
     return kExitUsage;
   }
-  Output out(StandardOutput());
+  // Records' bytes are for programs; on a terminal they would only garble it.
+  if (options.raw && IsInteractive(StandardOutput())) {
+    Complain(
+        "--raw writes binary records: send standard output to a file or a pipe (try "
+        "'autodump --help')");
+    return kExitUsage;
+  }
+  Output out(StandardOutput(), options.raw ? Output::Kind::kBytes : Output::Kind::kText);
   try {
     const int exitCode = Run(options, out);
     out.Flush();

@@ -8,12 +8,14 @@
 
 namespace chart2auto {
 
-std::string DumpBytes(ByteSpan file, RecordLayout layout, bool json) {
+std::optional<std::string> DumpBytes(ByteSpan file, RecordLayout layout, std::string_view format,
+                                     const RecordList& selected) {
   RecordReader reader(RecordSizeOf(layout));
   reader.OpenBytes(file);
   Output out;
-  const std::unique_ptr<DumpSink> sink = json ? JsonSink(layout, out) : TableSink(layout, out);
-  FeedRecords(reader, layout, RecordList(), *sink);
+  const std::unique_ptr<DumpSink> sink = SinkNamed(format, layout, out);
+  if (!sink) return std::nullopt;
+  FeedRecords(reader, layout, selected, *sink);
   out.Flush();
   return out.Kept();
 }

@@ -4,16 +4,22 @@
 #ifndef CHART2AUTO_DUMP_MEMORY_DUMP_H_
 #define CHART2AUTO_DUMP_MEMORY_DUMP_H_
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "dump/check_charts.h"
 #include "dump/dump_layout.h"
+#include "dump/record_list.h"
 #include "records/counted_text.h"
 
 namespace chart2auto {
 
-// The table (json false) or the JSON Lines of every whole record of file.
-std::string DumpBytes(ByteSpan file, RecordLayout layout, bool json);
+// The selected whole records of file in the dump format of that name
+// ("table", "json", "csv" or "raw", as SinkNamed takes them); nothing for
+// another name.
+std::optional<std::string> DumpBytes(ByteSpan file, RecordLayout layout, std::string_view format,
+                                     const RecordList& selected = RecordList());
 
 // The check of the chart file's records that a run reads.
 ChartFileCheck CheckChartBytes(ByteSpan file);

@@ -30,6 +30,8 @@ bool ApplyOption(const std::string& arg, DumpOptions& options, Flags& flags) {
     options.json = true;
   } else if (arg == "--csv") {
     options.csv = true;
+  } else if (arg == "--raw") {
+    options.raw = true;
   } else if (arg == "--charts") {
     options.charts = true;
   } else if (arg == "--check") {
@@ -53,12 +55,15 @@ std::string Validate(const DumpOptions& options, size_t files) {
   if (files < wanted) return "--diff compares two files";
   if (files > wanted) return "more than one file named";
   if (options.json && options.csv) return "--json and --csv exclude each other";
+  if (options.raw && options.json) return "--raw and --json exclude each other";
+  if (options.raw && options.csv) return "--raw and --csv exclude each other";
   if (options.action == Action::kCheck) {
-    if (options.json) return "--check has no JSON form";
     if (options.csv) return "--check has no CSV form";
+    if (options.raw) return "--check has no raw form";
     if (options.recordsGiven) return "--check reads the records a run reads; no --records";
   }
   if (options.action == Action::kDiff && options.csv) return "--diff has no CSV form";
+  if (options.action == Action::kDiff && options.raw) return "--diff has no raw form";
   if (options.action == Action::kDiff && options.fileName == "-" && options.secondFileName == "-") {
     return "standard input named twice";
   }
@@ -109,9 +114,9 @@ DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
 }
 
 const char* DumpUsage() {
-  return "Usage: autodump [--json | --csv] [--records LIST] AUTOFILE\n"
-         "       autodump --charts [--json | --csv] [--records LIST] CHARTFILE\n"
-         "       autodump --check CHARTFILE\n"
+  return "Usage: autodump [--json | --csv | --raw] [--records LIST] AUTOFILE\n"
+         "       autodump --charts [--json | --csv | --raw] [--records LIST] CHARTFILE\n"
+         "       autodump --check [--json] CHARTFILE\n"
          "       autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B\n"
          "\n"
          "Shows the records of an AUTO.DAT file, or of a chart file with --charts,\n"
@@ -119,8 +124,11 @@ const char* DumpUsage() {
          "by its name, or as CSV. A file named - is standard input.\n"
          "\n"
          "  --charts        the file holds 1304-byte chart records (header included)\n"
-         "  --json          one JSON object per record instead of the table\n"
+         "  --json          one JSON object per record instead of the table; with\n"
+         "                  --check, the findings as one JSON object\n"
          "  --csv           a header row and one CSV row per record\n"
+         "  --raw           the selected records' bytes as they stand in the file, for\n"
+         "                  a file or a pipe (not a terminal)\n"
          "  --records LIST  only these records, as numbered in the output:\n"
          "                  5, 5-9, 30- or 1,4,7-9\n"
          "  --check         convert the chart file in memory, as chart2auto would, and\n"

@@ -1,8 +1,8 @@
 // autodump's command line.
 //
-//   autodump [--json | --csv] [--records LIST] AUTOFILE
-//   autodump --charts [--json | --csv] [--records LIST] CHARTFILE
-//   autodump --check CHARTFILE
+//   autodump [--json | --csv | --raw] [--records LIST] AUTOFILE
+//   autodump --charts [--json | --csv | --raw] [--records LIST] CHARTFILE
+//   autodump --check [--json] CHARTFILE
 //   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
 //   autodump --help | --version
 //
@@ -24,6 +24,7 @@ struct DumpOptions {
   bool charts = false;  // the file holds chart records, not AUTO.DAT records
   bool json = false;
   bool csv = false;
+  bool raw = false;  // the selected records' bytes as they stand in the file
   bool recordsGiven = false;
   RecordList records;  // every record unless --records is given
   std::string fileName;

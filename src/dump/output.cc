@@ -2,7 +2,8 @@
 
 namespace chart2auto {
 
-Output::Output(PlatformHandle handle) : handle_(handle), buffer_(2 * kFlushSize) {}
+Output::Output(PlatformHandle handle, Kind kind)
+    : handle_(handle), kind_(kind), buffer_(2 * kFlushSize) {}
 
 void Output::Flush() {
   if (inMemory_) {

@@ -23,7 +23,11 @@ struct OutputFailed {
 
 class Output {
  public:
-  explicit Output(PlatformHandle handle);
+  // Text goes to a console as characters (platform/text_output.h); bytes
+  // go everywhere exactly as they are.
+  enum class Kind { kText, kBytes };
+
+  explicit Output(PlatformHandle handle, Kind kind = Kind::kText);
   // Output kept in memory, for a build without files (the browser module).
   Output() : Output(kInvalidHandle) { inMemory_ = true; }
 
@@ -48,6 +52,7 @@ class Output {
   void WriteToFile();  // output_file.cc
 
   PlatformHandle handle_;
+  Kind kind_;
   bool inMemory_ = false;
   TextBuffer buffer_;
   std::string kept_;

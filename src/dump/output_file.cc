@@ -15,7 +15,8 @@ void Output::WriteToFile() {
   std::span<const uint8_t> rest(reinterpret_cast<const uint8_t*>(text.data()), text.size());
   while (!rest.empty()) {
     size_t accepted = 0;
-    const int32_t code = WriteTextOnce(handle_, rest, accepted);
+    const int32_t code = kind_ == Kind::kText ? WriteTextOnce(handle_, rest, accepted)
+                                              : WriteOnce(handle_, rest, accepted);
     if (code != 0 && IsClosedPipe(code)) throw OutputClosed{};
     if (code != 0) throw OutputFailed{ErrorText(code)};
     if (accepted == 0) throw OutputFailed{"nothing was written"};

@@ -54,7 +54,6 @@ class Differ {
   void FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field, size_t slot);
   void CarriedOverDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field);
   std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot) const;
-  void WriteJsonValue(ByteSpan record, const FieldInfo& field, size_t slot);
   void EmitJson() { out_.Write(json_.text() + "\n"); }
 
   const DiffOptions& options_;
@@ -109,17 +108,6 @@ std::string Differ::ShownValue(ByteSpan record, const FieldInfo& field, size_t s
   return NumberText(record, field, slot);
 }
 
-void Differ::WriteJsonValue(ByteSpan record, const FieldInfo& field, size_t slot) {
-  const CodePage page = CodePageOf(options_.layout);
-  if (field.kind == FieldKind::kText) {
-    json_.String(DecodeText(TextChars(record, field), page));
-  } else if (field.kind == FieldKind::kByte) {
-    json_.String(DecodeText(record.subspan(field.offset, 1), page));
-  } else {
-    WriteSlotNumber(json_, record, field, slot);
-  }
-}
-
 void Differ::FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field,
                           size_t slot) {
   ++fields_;
@@ -136,9 +124,9 @@ void Differ::FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo
   json_.Clear();
   json_.BeginObject().Key("record").Integer(static_cast<int64_t>(number));
   json_.Key("field").String(name).Key("a");
-  WriteJsonValue(a, field, slot);
+  WriteFieldValue(json_, a, field, slot, CodePageOf(options_.layout));
   json_.Key("b");
-  WriteJsonValue(b, field, slot);
+  WriteFieldValue(json_, b, field, slot, CodePageOf(options_.layout));
   json_.Key("aHex").String(bytesA).Key("bHex").String(bytesB).EndObject();
   EmitJson();
 }

@@ -94,6 +94,14 @@ std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out) {
   return std::make_unique<TableRecords>(layout, out);
 }
 
+std::unique_ptr<DumpSink> SinkNamed(std::string_view format, RecordLayout layout, Output& out) {
+  if (format == "table") return TableSink(layout, out);
+  if (format == "json") return JsonSink(layout, out);
+  if (format == "csv") return CsvSink(layout, out);
+  if (format == "raw") return RawSink(out);
+  return nullptr;
+}
+
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
                  DumpSink& sink) {
   for (size_t number = FirstRecordNumber(layout);; ++number) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <string_view>
 
 #include "dump/dump_layout.h"
 #include "dump/output.h"
@@ -43,6 +44,14 @@ std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out);
 // character, an unused range as hex. Quoted by RFC 4180, lines ending in
 // CR LF, UTF-8.
 std::unique_ptr<DumpSink> CsvSink(RecordLayout layout, Output& out);
+
+// The records' bytes, one after the other, exactly as they are read. For an
+// output of bytes (Output::Kind::kBytes).
+std::unique_ptr<DumpSink> RawSink(Output& out);
+
+// The sink of the dump format named "table", "json", "csv" or "raw"; null
+// for any other name.
+std::unique_ptr<DumpSink> SinkNamed(std::string_view format, RecordLayout layout, Output& out);
 
 // Hands the selected records of reader to sink, numbered as the layout
 // numbers them, and stops reading after the last one selected.

@@ -27,6 +27,10 @@ void WriteStandardOutput(std::span<const char> bytes);
 // the program's shipped name stands in when the system gives none.
 const char* ModuleFileName();
 
+// The converter's file name as shipped ("chart2auto", "chart2auto.exe"):
+// how a tool beside it names the converter's module.
+const char* ShippedModuleName();
+
 // A code address as an offset from the executable's load address.
 uintptr_t ModuleOffset(uintptr_t address);
 

@@ -73,6 +73,10 @@ const char* ModuleFileName() {
   return name != nullptr && name[0] != 0 ? name : kDefaultModuleName;
 }
 
+const char* ShippedModuleName() {
+  return kDefaultModuleName;
+}
+
 uintptr_t ModuleOffset(uintptr_t address) {
   return address - reinterpret_cast<uintptr_t>(&__executable_start);
 }

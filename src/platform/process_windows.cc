@@ -43,6 +43,10 @@ const char* ModuleFileName() {
   return name[0] != 0 ? name : kDefaultModuleName;
 }
 
+const char* ShippedModuleName() {
+  return kDefaultModuleName;
+}
+
 // The load address is the allocation base of the image that holds the code.
 uintptr_t ModuleOffset(uintptr_t address) {
   MEMORY_BASIC_INFORMATION region;

@@ -2,14 +2,17 @@
 //
 // Each call takes a file's bytes and leaves its results in one place until
 // the next call: bytes (AUTO.DAT) and a text (a report, a dump, a check),
-// read back through Chart2autoBytes and Chart2autoText.
+// read back through Chart2autoBytes and Chart2autoText. Output formats are
+// passed by name, as UTF-8 bytes and their count.
 
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/failure.h"
@@ -17,6 +20,7 @@
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "dump/check_charts.h"
+#include "dump/check_json.h"
 #include "dump/memory_dump.h"
 
 namespace chart2auto {
@@ -78,20 +82,34 @@ int Chart2autoConvert(const uint8_t* file, size_t size) {
   return chart2auto::Convert(ByteSpan(file, size), Last());
 }
 
-// autodump --check; the file is called fileName in the text. Returns 1 when
-// a chart stops the run, else 0, as autodump's exit code.
-int Chart2autoCheck(const uint8_t* file, size_t size, const char* fileName, size_t nameSize) {
+// autodump --check in the format named "table" (the file is called
+// fileName in the text) or "json". Returns 1 when a chart stops the run,
+// else 0, as autodump's exit code; -1 for another format's name.
+int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t formatSize,
+                    const char* fileName, size_t nameSize) {
+  const std::string_view formatName(format, formatSize);
+  if (formatName != "table" && formatName != "json") return -1;
   const chart2auto::ChartFileCheck check = chart2auto::CheckChartBytes(ByteSpan(file, size));
-  Last().text = chart2auto::DescribeCheck(check, std::string_view(fileName, nameSize));
+  Last().text = formatName == "json"
+                    ? chart2auto::CheckJson(check, chart2auto::kModuleName)
+                    : chart2auto::DescribeCheck(check, std::string_view(fileName, nameSize));
   return check.stop ? 1 : 0;
 }
 
-// autodump's table (json 0) or JSON Lines (json 1) of AUTO.DAT records
-// (charts 0) or chart records (charts 1).
-void Chart2autoDump(const uint8_t* file, size_t size, int charts, int json) {
+// autodump's dump of AUTO.DAT records (charts 0) or chart records (charts
+// 1) in the format named "table", "json" or "csv". Returns 0, or -1 for
+// another format's name: the raw form would only give the caller's bytes
+// back.
+int Chart2autoDump(const uint8_t* file, size_t size, int charts, const char* format,
+                   size_t formatSize) {
   using chart2auto::RecordLayout;
-  Last().text = chart2auto::DumpBytes(ByteSpan(file, size),
-                                      charts ? RecordLayout::kChart : RecordLayout::kAuto, json);
+  const std::string_view formatName(format, formatSize);
+  if (formatName == "raw") return -1;
+  std::optional<std::string> text = chart2auto::DumpBytes(
+      ByteSpan(file, size), charts ? RecordLayout::kChart : RecordLayout::kAuto, formatName);
+  if (!text) return -1;
+  Last().text = std::move(*text);
+  return 0;
 }
 
 const uint8_t* Chart2autoBytes() {

@@ -105,8 +105,13 @@ TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
 }
 
 TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
-  const std::vector<std::vector<std::string>> kCases = {
-      {}, {"--json"}, {"a", "b"}, {"--check", "--json", "c.dat"}, {"--bogus", "AUTO.DAT"}};
+  const std::vector<std::vector<std::string>> kCases = {{},
+                                                        {"--json"},
+                                                        {"a", "b"},
+                                                        {"--check", "--csv", "c.dat"},
+                                                        {"--bogus", "AUTO.DAT"},
+                                                        {"--raw", "--json", "a"},
+                                                        {"--raw", "--diff", "a", "b"}};
   for (const auto& args : kCases) {
     const ProcessResult result = RunAutodump(args);
     EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
@@ -120,7 +125,8 @@ TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
 TEST(AutodumpCommandLineTest, HelpAndVersion) {
   const ProcessResult help = RunAutodump({"--help"});
   EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(help.out.rfind("Usage: autodump [--json | --csv] [--records LIST] AUTOFILE\n", 0), 0u)
+  EXPECT_EQ(
+      help.out.rfind("Usage: autodump [--json | --csv | --raw] [--records LIST] AUTOFILE\n", 0), 0u)
       << help.out;
   EXPECT_EQ(help.err, "");
 

@@ -34,8 +34,9 @@ TEST(JsonWriterTest, SeparatesMembersAndElements) {
   JsonWriter json;
   json.BeginObject().Key("a").Integer(-1).Key("b").BeginArray();
   json.Number("1.5").String("x").BeginObject().EndObject().EndArray();
-  json.Key("c").BeginObject().Key("d").BeginArray().EndArray().EndObject().EndObject();
-  EXPECT_EQ(json.text(), R"({"a":-1,"b":[1.5,"x",{}],"c":{"d":[]}})");
+  json.Key("c").BeginObject().Key("d").BeginArray().EndArray().EndObject();
+  json.Key("e").BeginArray().Bool(true).Bool(false).Null().EndArray().EndObject();
+  EXPECT_EQ(json.text(), R"({"a":-1,"b":[1.5,"x",{}],"c":{"d":[]},"e":[true,false,null]})");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -17,6 +18,17 @@ namespace {
 
 void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
+}
+
+// A new pseudo-terminal: the side that reads what is written (returned) and
+// the side that a program writes to (programSide).
+int OpenTerminal(int& programSide) {
+  const int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  Check(terminal >= 0 && grantpt(terminal) == 0 && unlockpt(terminal) == 0, "pseudo-terminal");
+  Check(fcntl(terminal, F_SETFD, FD_CLOEXEC) == 0, "pseudo-terminal");
+  programSide = open(ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  Check(programSide >= 0, "pseudo-terminal");
+  return terminal;
 }
 
 [[noreturn]] void StartChild(const std::string& program, const ProcessOptions& options,
@@ -89,6 +101,13 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
   }
   // With no reader left once the child has started, its writes meet a broken pipe.
   if (options.output == ProcessOptions::Output::kBrokenPipe) close(outPipe[0]);
+  // In place of the output pipe; reading its end ends once the program's
+  // side is closed.
+  if (options.output == ProcessOptions::Output::kTerminal) {
+    close(outPipe[0]);
+    close(outPipe[1]);
+    outPipe[0] = OpenTerminal(outPipe[1]);
+  }
   const pid_t child = fork();
   Check(child >= 0, "fork");
   if (child == 0) StartChild(program, options, inputPipe, outPipe, errPipe);

@@ -18,7 +18,9 @@ struct ProcessOptions {
   std::string inputFile;                 // with kFile
   std::vector<std::string> inputChunks;  // with kPipe: written one by one, with pauses
 
-  enum class Output { kCapture, kClosed, kBrokenPipe };
+  // kTerminal: a pseudo-terminal, whose output is captured as it arrives
+  // (the terminal turns each line feed into CR LF).
+  enum class Output { kCapture, kClosed, kBrokenPipe, kTerminal };
   Output output = Output::kCapture;
 
   long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored; -1 for none

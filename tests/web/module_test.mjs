@@ -5,6 +5,7 @@
 //   CHART2AUTO_SITE_DIR    the built site (chart2auto.mjs)
 //   CHART2AUTO_SOURCE_DIR  the source tree (sample and golden files)
 //   CHART2AUTO_NATIVE      the console converter built for this machine
+//   CHART2AUTO_NATIVE_AUTODUMP  autodump built for this machine
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -15,8 +16,10 @@ import { test } from 'node:test';
 
 import * as charts from './chart_files.mjs';
 
-const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native } =
-  process.env;
+const {
+  CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native,
+  CHART2AUTO_NATIVE_AUTODUMP: nativeAutodump,
+} = process.env;
 const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
 const chart2auto = await createChart2auto();
 
@@ -47,11 +50,20 @@ test('the sample converts to the golden AUTO.DAT, silently', () => {
 });
 
 test("the dumps are autodump's, line for line", () => {
-  assert.equal(chart2auto.dumpAuto(sampleAutoDat), golden('sample-auto.txt'));
-  assert.equal(chart2auto.dumpAutoJson(sampleAutoDat), golden('sample-auto.jsonl'));
-  assert.equal(chart2auto.dumpCharts(sample), golden('sample-charts.txt'));
-  for (const line of chart2auto.dumpChartsJson(sample).trimEnd().split('\n')) JSON.parse(line);
-  assert.equal(chart2auto.check(sample, 'sample.dat'), 'sample.dat: all 31 charts convert\n');
+  assert.equal(chart2auto.dump(sampleAutoDat), golden('sample-auto.txt'));
+  assert.equal(chart2auto.dump(sampleAutoDat, { format: 'json' }), golden('sample-auto.jsonl'));
+  assert.equal(chart2auto.dump(sampleAutoDat, { layout: 'auto', format: 'csv' }), golden('sample-auto.csv'));
+  assert.equal(chart2auto.dump(sample, { layout: 'charts' }), golden('sample-charts.txt'));
+  for (const line of chart2auto.dump(sample, { layout: 'charts', format: 'json' }).trimEnd().split('\n')) JSON.parse(line);
+  assert.equal(chart2auto.checkText(sample, 'sample.dat'), 'sample.dat: all 31 charts convert\n');
+  assert.deepEqual(chart2auto.check(sample),
+    { succeeds: true, autoDatRecords: 31, wholeRecords: 32, partialRecordBytes: 0, stop: null });
+});
+
+test('formats and layouts are taken by name only', () => {
+  for (const options of [{ format: 'raw' }, { format: 'JSON' }, { format: 1 }, { layout: 'chart' }, { layout: 1 }]) {
+    assert.throws(() => chart2auto.dump(sampleAutoDat, options), RangeError, JSON.stringify(options));
+  }
 });
 
 test('a chart type out of range in chart 5 stops the run after four records', () => {
@@ -60,7 +72,15 @@ test('a chart type out of range in chart 5 stops the run after four records', ()
   assert.equal(run.exitCode, 1);
   assert.match(run.report, /^Exception ERangeError in module chart2auto at [0-9A-F]{8}\.\nRange check error\.\r\n$/);
   assertSameBytes(run.autoDat, sampleAutoDat.subarray(0, 4 * 484), 'partial AUTO.DAT');
-  assert.match(chart2auto.check(file, 'c.dat'), /^c\.dat: chart 5 would stop the run; AUTO\.DAT would hold the 4 records before it\n/);
+  assert.match(chart2auto.checkText(file, 'c.dat'), /^c\.dat: chart 5 would stop the run; AUTO\.DAT would hold the 4 records before it\n/);
+  assert.deepEqual(chart2auto.check(file), {
+    succeeds: false, autoDatRecords: 4, wholeRecords: 32, partialRecordBytes: 0,
+    stop: {
+      chart: 5, stage: 'converting', step: 'houseSystem, chartType and chartVariant to 16 bits',
+      autoField: 'chartType', autoOffset: 397, chartField: 'chartType', chartOffset: 0x488, value: 40000,
+      failureClass: 'ERangeError', failureMessage: 'Range check error.', report: run.report,
+    },
+  });
 });
 
 // The console converter's run of file in a folder of its own.
@@ -77,6 +97,22 @@ function runNative(file) {
 
 // The report with its module name and address, which differ by design, left out.
 const withoutPlace = (report) => report.replace(/ in module \S+ at [0-9A-F]{8}\./, ' in module … at ….');
+
+// What the console's autodump --check --json prints for file.
+function nativeCheck(file) {
+  const run = spawnSync(nativeAutodump, ['--check', '--json', '-'], { input: file });
+  assert.equal(run.stderr.toString(), '');
+  return run.stdout.toString('utf8');
+}
+
+test("check() is the console's autodump --check --json, parsed", () => {
+  assert.ok(nativeAutodump, 'CHART2AUTO_NATIVE_AUTODUMP names the console autodump');
+  for (const [what, file] of charts.adversarialFiles(sample)) {
+    const printed = nativeCheck(file);
+    assert.ok(printed.endsWith('}\n'), what);
+    assert.deepEqual(chart2auto.check(file), JSON.parse(printed), what);
+  }
+});
 
 test('every adversarial chart file gives what the console converter gives', () => {
   assert.ok(native, 'CHART2AUTO_NATIVE names the console converter');

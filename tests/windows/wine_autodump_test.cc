@@ -1,9 +1,11 @@
 // autodump.exe under Wine, as users run it: the sample's records as table and
 // JSON Lines, and the check, byte for byte as the Linux build's golden
-// outputs, UTF-8 and line feeds included.
+// outputs, UTF-8 and line feeds included; and records' raw bytes through a
+// pipe, every byte as it is.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -73,6 +75,40 @@ TEST(WineAutodumpTest, ChecksAsTheLinuxBuildDoes) {
     EXPECT_EQ(windows.out, native.out);
     EXPECT_EQ(windows.err, "");
   }
+}
+
+// The same object, with the report naming the converter as it is shipped
+// on each system.
+TEST(WineAutodumpTest, ChecksAsJsonAsTheLinuxBuildDoes) {
+  TempDir dir;
+  const std::string cut = (dir / "cut.dat").string();
+  WriteSampleResized(cut, 10 * kChartSize + 7);
+  const ProcessResult windows = RunAutodumpUnderWine({"--check", "--json", cut});
+  ProcessOptions options;
+  options.args = {"--check", "--json", cut};
+  std::string expected = RunProcess(CHART2AUTO_LINUX_AUTODUMP, options).out;
+  const std::string linuxModule = "in module chart2auto at";
+  ASSERT_NE(expected.find(linuxModule), std::string::npos) << expected;
+  expected.replace(expected.find(linuxModule), linuxModule.size(), "in module chart2auto.exe at");
+  EXPECT_EQ(windows.exitCode, 1);
+  EXPECT_EQ(windows.out, expected);
+  EXPECT_EQ(windows.err, "");
+}
+
+// Every byte value, line feeds and carriage returns among them, reaches the
+// pipe as it stands in the file.
+TEST(WineAutodumpTest, RawRecordsReachAPipeUntranslated) {
+  TempDir dir;
+  std::vector<uint8_t> file(3 * kAutoSize);
+  for (size_t i = 0; i < file.size(); ++i) file[i] = static_cast<uint8_t>(i * 7);
+  WriteFileBytes(dir / "AUTO.DAT", file);
+  const ProcessResult result =
+      RunAutodumpUnderWine({"--records", "1,3", "--raw", (dir / "AUTO.DAT").string()});
+  std::string expected(file.begin(), file.begin() + kAutoSize);
+  expected.append(file.begin() + 2 * kAutoSize, file.end());
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.out == expected) << result.out.size() << " bytes";
+  EXPECT_EQ(result.err, "");
 }
 
 TEST(WineAutodumpTest, NamesTheProjectVersion) {
