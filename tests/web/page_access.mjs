@@ -1,6 +1,7 @@
 // Every state of the page, light and dark, at 1280 and 320 pixels: a
 // screenshot of each into the build folder, to be looked at, and axe-core's
-// WCAG 2.1 A and AA rules, which must find nothing.
+// WCAG 2.1 A and AA rules, which must find nothing; nor may the page scroll
+// sideways.
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -61,11 +62,13 @@ export async function testStates(page, ctx) {
         await page.screenshot({ path: shot, fullPage: true });
         shots.push(shot);
         for (const violation of await axeViolations(page)) found.push(`${state}, ${scheme}, ${width} px: ${violation}`);
+        const wide = await page.evaluate(() => document.documentElement.scrollWidth);
+        if (wide > width) found.push(`${state}, ${scheme}, ${width} px: the page is ${wide} px wide and scrolls sideways`);
       }
     }
   }
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   await page.setViewport({ width: 1280, height: 900 });
-  assert.deepEqual(found, [], 'axe-core: WCAG 2.1 A and AA');
+  assert.deepEqual(found, [], 'axe-core\'s WCAG 2.1 A and AA rules, and sideways scrolling');
   return shots;
 }
