@@ -16,6 +16,18 @@
  *       records, 'charts' for chart records; format 'table', 'json' (JSON
  *       Lines) or 'csv'. Another layout or format throws a RangeError.
  *
+ *   layouts()           -> object      (the records and the run, as data)
+ *   normalizeDegrees(x) -> number      (the converter's reduction to one turn)
+ *
+ * layouts() describes, from the converter's own tables: chart and auto,
+ * each { recordSize, fields: [{ name, offset, size, kind, count }] } with
+ * kind one of text, byte, flag, int16, int32, double, real6, unused; run
+ * { headerRecords, chartsPerRun, autoFileName }; chartTypes { valuesCleared,
+ * clearedPoints, clearedTables }; houseSystems { oppositeMidheaven,
+ * oppositeMidheavenCusp }; points { ascendant, midheaven }; real6
+ * { significandBits }. normalizeDegrees gives NaN where the converter would
+ * fail (a NaN or an infinite angle).
+ *
  * check's object: { succeeds, autoDatRecords, wholeRecords,
  * partialRecordBytes, stop }, stop null or { chart, stage, step, autoField,
  * autoOffset, chartField, chartOffset, value, failureClass, failureMessage,
@@ -63,7 +75,16 @@ async function createChart2auto() {
       textOf(chartFile, format, (at, size, name, nameSize) =>
         wasm._Chart2autoCheck(at, size, name, nameSize, fileNameAt, fileNameSize)));
 
+  const freeze = (value) => {
+    if (value && typeof value === 'object') Object.values(value).forEach(freeze);
+    return Object.freeze(value);
+  };
+  const layouts = freeze(JSON.parse(decoder.decode(
+    wasm.HEAPU8.subarray(wasm._Chart2autoLayouts(), wasm._Chart2autoLayouts() + wasm._Chart2autoLayoutsSize()))));
+
   return {
+    layouts: () => layouts,
+    normalizeDegrees: (x) => wasm._Chart2autoNormalizeDegrees(x),
     convert(chartFile) {
       const exitCode = withBytes(chartFile, (at, size) => wasm._Chart2autoConvert(at, size));
       return { exitCode, autoDat: bytes(), report: text() };

@@ -1,151 +1,235 @@
-// The page: a file in, the verdict first, then AUTO.DAT to save, then the
-// records (records_view.js). Everything runs here; the file is read with the
-// File API and goes nowhere.
+// The page: a file in, given first to the converter exactly as the console
+// would get it (the records a run reads, through File.slice), its verdict
+// first, then AUTO.DAT to save, what the page sees in the file, and the
+// records. The latest file given wins: whatever an earlier file was still
+// doing is dropped, and Save saves the AUTO.DAT of the file named on screen.
+// Everything runs here; the file goes nowhere.
 'use strict';
 
 (() => {
-  const { kChartSize, kAutoSize, kRecordsRead, count, plural } = Chart2autoFindings;
-  const findings = Chart2autoFindings;
-
+  const words = Chart2autoVerdict;
+  const sniff = Chart2autoSniff;
+  const choice = Chart2autoChoice;
   const $ = (id) => document.getElementById(id);
   const ui = {
-    drop: $('drop-area'), input: $('chart-file'), fileName: $('file-name'), result: $('result'),
-    verdict: $('verdict'), explanation: $('explanation'), console: $('console'),
-    consoleReport: $('console-report'), save: $('save-auto-dat'), tableWrap: $('table-wrap'),
-    table: $('records'), caption: $('table-caption'), detail: $('detail'),
+    drop: $('drop-area'), input: $('chart-file'), fileName: $('file-name'), verdict: $('verdict'),
+    result: $('result'), console: $('console'), consoleReport: $('console-report'), save: $('save-auto-dat'),
+    saveChoice: $('save-choice'), notes: $('notes'), choosing: $('choosing'), choiceMost: $('choice-most'),
+    choiceCount: $('choice-count'), convertChoice: $('convert-choice'), stopChoosing: $('stop-choosing'),
+    choiceCommand: $('choice-command'), caption: $('table-caption'), scroll: $('table-scroll'),
+    sizer: $('table-sizer'), table: $('records'), hint: $('table-hint'), detail: $('detail'), panes: $('panes'),
   };
-  Chart2autoRecords.attach(ui);
-  const ready = createChart2auto();
+  Chart2autoTable.attach({ scroll: ui.scroll, sizer: ui.sizer, table: ui.table, caption: ui.caption });
+
+  let api = null;
+  let layouts = null;
   // While the person looks at the drop area: the module's paths run once
-  // over made-up charts, so that a real file finds their code compiled.
-  // Then, for automation, the mark that a file can be given.
-  ready.then((api) => {
-    const warmUp = findings.madeUpCharts();
-    const run = api.convert(warmUp);
-    api.checkText(warmUp);
-    api.dump(warmUp.subarray(kChartSize, 2 * kChartSize), { layout: 'charts', format: 'json' });
-    api.dump(run.autoDat.subarray(0, kAutoSize), { format: 'json' });
+  // over blank records, a whole run and a short one, so that a real file
+  // finds their code compiled. Then, for automation, the mark that a file
+  // can be given.
+  const ready = createChart2auto().then((loaded) => {
+    api = loaded;
+    layouts = api.layouts();
+    const blank = new Uint8Array(sniff.fileFacts(0, layouts).bytesRead);
+    for (const bytes of [blank, blank.subarray(0, layouts.chart.recordSize - 1)]) {
+      api.convert(bytes);
+      api.check(bytes);
+    }
+    api.dump(blank.subarray(0, layouts.chart.recordSize), { layout: 'charts', format: 'json' });
+    api.dump(blank.subarray(0, layouts.auto.recordSize), { format: 'json' });
     document.documentElement.dataset.ready = 'true';
   });
 
-  let autoDatToSave = null;
+  let opened = 0; // files given so far: work for an earlier one is dropped
+  let shown = null; // the file on screen (see showFile)
 
-
-  function reset(name) {
-    Chart2autoRecords.clear();
-    ui.result.hidden = false;
-    ui.fileName.textContent = name;
-    for (const node of [ui.console, ui.save]) node.hidden = true;
-    ui.verdict.className = '';
-    ui.explanation.textContent = '';
-    autoDatToSave = null;
-  }
-
-  function verdict(text, tone) {
-    ui.verdict.textContent = text;
+  function say(sentence, tone) {
+    ui.verdict.textContent = sentence;
     ui.verdict.className = tone;
   }
 
-  function offerSave(bytes, label, secondary) {
-    autoDatToSave = bytes;
-    ui.save.textContent = label;
-    ui.save.className = secondary ? 'secondary' : '';
-    ui.save.hidden = false;
-  }
-
-  async function openFile(file) {
-    const started = performance.now();
-    reset(file.name);
-    const [api, head] = await Promise.all([ready, file.slice(0, kRecordsRead * kChartSize).arrayBuffer()]);
-    const bytes = new Uint8Array(head);
-    const wholeRecords = Math.floor(file.size / kChartSize);
-    const found = file.size === 0 ? 'an empty file' : findings.sniff(bytes);
-    if (file.size === 0 || (found && found !== 'a text file') || (found && file.size % kChartSize !== 0)) {
-      verdict(file.size === 0 ? 'This file is empty: there are no charts in it.' : `This is ${found}, not a chart file.`, 'bad');
-    } else if (/^auto\.dat$/i.test(file.name) || (file.size % kChartSize !== 0 && file.size % kAutoSize === 0)) {
-      await showAutoDat(api, file);
-    } else if (file.size % kChartSize !== 0 && wholeRecords < kRecordsRead) {
-      verdict(`This file is ${count(file.size)} bytes: not a whole number of ${count(kChartSize)}-byte chart records.`, 'bad');
-      ui.explanation.textContent = 'A chart file is a run of chart records, 1,304 bytes each. This is not a chart file, or only part of one.';
-    } else {
-      showChartFile(api, file, bytes, wholeRecords);
-    }
-    // Shown: the frame that carries the verdict is being made.
+  // The verdict's frame is being made: for automation, how long it took.
+  function markVerdict(token, started) {
     requestAnimationFrame(() => {
-      document.documentElement.dataset.verdictMs = (performance.now() - started).toFixed(1);
+      if (token === opened) document.documentElement.dataset.verdictMs = (performance.now() - started).toFixed(1);
     });
   }
 
-  function showChartFile(api, file, bytes, wholeRecords) {
-    if (!findings.looksLikeCharts(bytes)) {
-      verdict(`This file does not look like a chart file: the texts of its ${plural(wholeRecords, 'record', 'records')} are not chart texts.`, 'bad');
-      ui.explanation.textContent = 'Their names, dates and times have lengths that no chart record has.';
+  function clearResult() {
+    shown = null;
+    ui.result.hidden = true;
+    ui.console.hidden = true;
+    ui.save.hidden = true;
+    ui.saveChoice.hidden = true;
+    ui.choosing.hidden = true;
+    ui.notes.replaceChildren();
+    ui.detail.replaceChildren();
+    Chart2autoTable.clear();
+  }
+
+  async function openFile(file, isFolder = false) {
+    const token = ++opened;
+    const started = performance.now();
+    delete document.documentElement.dataset.verdictMs;
+    clearResult();
+    ui.fileName.textContent = file.name;
+    ui.fileName.hidden = false;
+    say(`Reading “${file.name}”…`, 'reading');
+    let head;
+    try {
+      await ready;
+      if (isFolder) throw new Error('a folder');
+      head = await Chart2autoRecords.readBytes(file, 0, sniff.fileFacts(file.size, layouts).bytesRead);
+    } catch {
+      if (token !== opened) return;
+      say(isFolder ? `“${file.name}” is a folder: nothing was converted. Drop or choose the chart file inside it.`
+        : `“${file.name}” could not be read: it may be a folder, or it was moved or removed. Nothing was converted.`, 'bad');
+      markVerdict(token, started);
       return;
     }
+    if (token !== opened) return;
+    showFile(token, file, head);
+    markVerdict(token, started);
+  }
+
+  // What the converter makes of these bytes, and the words for it.
+  function converted(bytes, size) {
+    const facts = sniff.fileFacts(size, layouts);
     const run = api.convert(bytes);
-    const written = run.autoDat.length / kAutoSize;
-    if (run.exitCode === 0) {
-      verdict(`All ${written} charts converted.`, 'good');
-      offerSave(run.autoDat, `Save AUTO.DAT (${count(run.autoDat.length)} bytes)`, false);
-      if (file.size > kRecordsRead * kChartSize) {
-        ui.explanation.textContent = `The file holds more than ${kRecordsRead} records; as on the console, only the header record and the first 31 charts are read.`;
-      }
-      Chart2autoRecords.show(api, 'chart', bytes, run.autoDat, null);
+    return { head: bytes, facts, run, outcome: words.verdict(run, api.check(bytes), facts, layouts) };
+  }
+
+  // The file on screen: what the converter makes of it (own), the charts
+  // chosen from it, and, while its result is shown, the converted choice.
+  function showFile(token, file, head) {
+    shown = {
+      token, file, name: file.name, facts: sniff.fileFacts(file.size, layouts),
+      looksAuto: sniff.looksLikeAutoDat(head, file.size, layouts),
+      own: converted(head, file.size), chosen: new Set(), choice: null,
+      view: sniff.showAsAutoDat(head, file.size, layouts) ? 'auto' : 'run',
+    };
+    render();
+  }
+
+  // The converted bytes whose verdict, report and AUTO.DAT are on screen.
+  const current = () => (shown.choice ? shown.choice.converted : shown.own);
+
+  function button(label, action, secondary = true) {
+    const node = Object.assign(document.createElement('button'), { type: 'button', textContent: label });
+    if (secondary) node.className = 'secondary';
+    node.addEventListener('click', action);
+    return node;
+  }
+
+  // Another view of the file; leaving a choice's result shows the file's own.
+  function setView(view) {
+    shown.view = view;
+    shown.choice = null;
+    render();
+  }
+
+  // The notes after the verdict, with their offers.
+  function renderNotes() {
+    const { view, looksAuto, choice: chosen } = shown;
+    const { head, outcome, facts } = current();
+    const seen = { format: sniff.formatOf(head), autoDat: view === 'auto' ? 'shown' : looksAuto && !chosen ? 'offered' : null,
+      longTexts: sniff.longTexts(head, layouts) };
+    const notes = words.notes(outcome, facts, seen, layouts).map((text) => Object.assign(document.createElement('p'), { textContent: text }));
+    const offer = (label, action) => {
+      const paragraph = Object.assign(document.createElement('p'), { className: 'offer' });
+      paragraph.append(button(label, action));
+      notes.push(paragraph);
+    };
+    if (chosen) {
+      notes.unshift(Object.assign(document.createElement('p'), { textContent: `These are the ${words.plural(chosen.numbers.length, 'chart', 'charts')} ` +
+        `chosen from “${shown.name}”, in the file’s order, after its header record: charts ${choice.recordList(chosen.numbers)}.` }));
+      offer('Change the choice', () => setView('choosing'));
+    } else if (view === 'auto') {
+      offer('Show it as a chart file', () => setView('run'));
+    } else if (view === 'run' && looksAuto) {
+      offer(`Show it as ${layouts.run.autoFileName}`, () => setView('auto'));
+    } else if (view === 'run' && facts.charts > layouts.run.chartsPerRun) {
+      offer('Choose the charts to convert', () => setView('choosing'));
+    }
+    ui.notes.replaceChildren(...notes);
+  }
+
+  function renderChoosing() {
+    const most = layouts.run.chartsPerRun;
+    ui.choosing.hidden = shown.view !== 'choosing';
+    ui.choiceMost.textContent = String(most);
+    const n = shown.chosen.size;
+    ui.choiceCount.textContent = `${n} of ${most} chosen${n === most ? ': as many as a run takes' : ''}.`;
+    ui.convertChoice.disabled = n === 0;
+    ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen);
+  }
+
+  function currentView() {
+    const { view, file, choice: chosen } = shown;
+    if (view === 'auto') return Chart2autoViews.autoView(api, layouts, file);
+    if (view === 'choosing') {
+      return Chart2autoViews.choosingView(api, layouts, file, shown.facts, shown.chosen, renderChoosing);
+    }
+    return Chart2autoViews.runView(api, layouts, current(), chosen ? (i) => chosen.numbers[i] : null);
+  }
+
+  function render() {
+    const { run, outcome } = current();
+    const inChoice = Boolean(shown.choice);
+    ui.fileName.textContent = inChoice ? `${shown.name}: the charts chosen` : shown.name;
+    say(outcome.sentence, outcome.tone);
+    ui.result.hidden = false;
+    ui.console.hidden = run.exitCode === 0;
+    ui.consoleReport.textContent = run.report.replace(/\r\n/g, '\n');
+    const { save } = outcome;
+    ui.save.hidden = !save;
+    if (save) Object.assign(ui.save, { textContent: save.label, className: save.primary ? '' : 'secondary' });
+    ui.saveChoice.hidden = !inChoice;
+    if (inChoice) ui.saveChoice.textContent = `Save the chart file of the choice (${choice.choiceFileName(shown.name)})`;
+    renderNotes();
+    renderChoosing();
+    showTable(currentView());
+  }
+
+  let tables = 0; // tables shown so far: a detail read for an earlier one is dropped
+  function showTable(view) {
+    const mine = ++tables;
+    ui.hint.textContent = view.hint;
+    ui.panes.hidden = view.source.count === 0;
+    Chart2autoTable.show({
+      ...view,
+      onActive: (i) => view.load(i).then(() => {
+        if (tables === mine && Chart2autoTable.active() === i) Chart2autoDetail.show(ui.detail, api, layouts, view.detailOf(i));
+      }, () => {}),
+    }, view.firstActive);
+  }
+
+  async function convertChoice() {
+    const state = shown;
+    const numbers = choice.inFileOrder(state.chosen);
+    const size = layouts.chart.recordSize;
+    const { headerRecords } = layouts.run;
+    const read = (from, to) => Chart2autoRecords.readBytes(state.file, from * size, to * size);
+    let header;
+    let charts;
+    try {
+      [header, ...charts] = await Promise.all([read(0, headerRecords),
+        ...numbers.map((n) => read(n - 1 + headerRecords, n + headerRecords))]);
+    } catch {
+      if (state === shown) say(`“${state.name}” could not be read again: nothing was converted.`, 'bad');
       return;
     }
-    const stop = findings.readCheck(api.checkText(bytes, file.name));
-    verdict(findings.plainStop(stop), 'bad');
-    if (wholeRecords < kRecordsRead) {
-      ui.explanation.textContent = `This file holds ${plural(wholeRecords, 'whole chart record', 'whole chart records')}; a run reads ${kRecordsRead}: the header record and 31 charts.`;
-    }
-    ui.consoleReport.textContent = run.report.replace(/\r\n$/, '\n');
-    ui.console.hidden = false;
-    if (written > 0) offerSave(run.autoDat, `Save AUTO.DAT with the ${plural(written, 'chart', 'charts')} before it (${count(run.autoDat.length)} bytes)`, true);
-    Chart2autoRecords.show(api, 'chart', bytes, run.autoDat, stop.chart);
+    if (state !== shown) return;
+    const bytes = choice.chartFileOf(header, charts);
+    shown.view = 'run';
+    shown.choice = { numbers, bytes, converted: converted(bytes, bytes.length) };
+    render();
   }
 
-  async function showAutoDat(api, file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    const records = Math.floor(bytes.length / kAutoSize);
-    verdict('This looks like an AUTO.DAT file: showing it instead.', '');
-    ui.explanation.textContent = `${plural(records, 'record', 'records')} of ${kAutoSize} bytes` +
-      (bytes.length % kAutoSize ? `, and ${bytes.length % kAutoSize} bytes that make no whole record.` : '.');
-    Chart2autoRecords.show(api, 'auto', null, bytes, null);
-  }
-
-
-
-  ui.save.addEventListener('click', () => {
-    if (!autoDatToSave) return;
-    const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([autoDatToSave], { type: 'application/octet-stream' }));
-    link.download = 'AUTO.DAT';
-    document.body.append(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-  });
-
-  ui.drop.addEventListener('click', () => ui.input.click());
-  ui.drop.addEventListener('keydown', (event) => {
-    if (event.key !== 'Enter' && event.key !== ' ') return;
-    event.preventDefault();
-    ui.input.click();
-  });
-  ui.input.addEventListener('change', () => {
-    if (ui.input.files.length > 0) openFile(ui.input.files[0]);
-    ui.input.value = ''; // choosing the same file again opens it again
-  });
-  // A file dropped anywhere on the page.
-  document.addEventListener('dragover', (event) => {
-    event.preventDefault();
-    ui.drop.classList.add('dragging');
-  });
-  document.addEventListener('dragleave', () => ui.drop.classList.remove('dragging'));
-  document.addEventListener('drop', (event) => {
-    event.preventDefault();
-    ui.drop.classList.remove('dragging');
-    const file = event.dataTransfer.files[0];
-    if (file) openFile(file);
-  });
+  const { download } = Chart2autoInput;
+  ui.save.addEventListener('click', () => shown && download(current().run.autoDat, layouts.run.autoFileName));
+  ui.saveChoice.addEventListener('click', () => shown && shown.choice && download(shown.choice.bytes, choice.choiceFileName(shown.name)));
+  ui.convertChoice.addEventListener('click', () => shown && convertChoice());
+  ui.stopChoosing.addEventListener('click', () => shown && setView('run'));
+  Chart2autoInput.attach(ui.drop, ui.input, openFile);
 })();

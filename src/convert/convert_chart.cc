@@ -103,9 +103,10 @@ void ChartConversion::ConvertCuspsAndPoints() {
   if (chart_.houseSystem() == house_system::kCusp4OppositeMidheaven) {
     Enter(ConversionStep::kOppositeMidheaven);
     const size_t midheaven = PointLongitudeOffset(chart_point::kMidheaven);
-    At(SlotOffset(af::kCusps, 4), midheaven);
+    const size_t cusp = SlotOffset(af::kCusps, house_system::kOppositeMidheavenCusp);
+    At(cusp, midheaven);
     const double opposite = (Extended80::FromDouble(Load(midheaven)) + kHalfTurn).ToDouble();
-    Encode(SlotOffset(af::kCusps, 4), NormalizeDegrees(opposite));
+    Encode(cusp, NormalizeDegrees(opposite));
   }
   Enter(ConversionStep::kLongitudes);
   for (size_t k = 1; k <= af::kLongitudeSlots; ++k) {

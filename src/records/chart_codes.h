@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace chart2auto {
 
@@ -20,14 +21,18 @@ inline constexpr int32_t kExtraPointsFromValues = 12;
 inline constexpr int32_t kVariantFlagged = 15;
 
 inline constexpr size_t kClearedPoints = 13;
+// The chart fields (point tables) whose first kClearedPoints points are zeroed.
+inline constexpr std::string_view kClearedTables[] = {"pointValueB", "pointValueC"};
 inline constexpr int32_t kFlaggedVariant = 1;
 inline constexpr uint8_t kVariantFlagBit = 9;
 }  // namespace chart_type
 
 // Values of houseSystem.
 namespace house_system {
-// Cusp 4 is taken as the point opposite the midheaven.
+// The house system in which cusp kOppositeMidheavenCusp is taken as the
+// point opposite the midheaven.
 inline constexpr int32_t kCusp4OppositeMidheaven = 4;
+inline constexpr size_t kOppositeMidheavenCusp = 4;
 // Cusp 1 is the ascendant in every house system but these three; in them
 // the ascendant point keeps what the chart file holds.
 constexpr bool Cusp1IsAscendant(int32_t houseSystem) {

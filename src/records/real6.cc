@@ -10,8 +10,8 @@ namespace chart2auto {
 namespace {
 
 constexpr int32_t kExponentShift = Extended80::kBias - 129;
-constexpr uint64_t kKeptCarry = uint64_t{1} << 40;
-constexpr uint64_t kIntegerBit = uint64_t{1} << 39;
+constexpr uint64_t kKeptCarry = uint64_t{1} << kReal6SignificandBits;
+constexpr uint64_t kIntegerBit = uint64_t{1} << (kReal6SignificandBits - 1);
 constexpr uint64_t kFractionMask = kIntegerBit - 1;
 constexpr uint64_t kDoubleSignBit = uint64_t{1} << 63;
 

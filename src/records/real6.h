@@ -19,6 +19,8 @@
 namespace chart2auto {
 
 inline constexpr size_t kReal6Size = 6;
+// The hidden leading 1 and the 39 stored fraction bits.
+inline constexpr int kReal6SignificandBits = 40;
 using Real6 = std::array<uint8_t, kReal6Size>;
 
 // Rounds value to 40 significant bits, ties away from zero, working on the

@@ -28,6 +28,9 @@ export const withDoubleBits = (file, chart, offset, bits) =>
   changed(file, chart, (view) => view.setBigUint64(offset, bits, true));
 export const withBytes = (file, chart, offset, bytes) =>
   changed(file, chart, (view, record) => record.set(bytes, offset));
+// A counted text of Latin-1 characters.
+export const withText = (file, chart, offset, text) =>
+  withBytes(file, chart, offset, [text.length, ...Array.from(text, (c) => c.charCodeAt(0))]);
 
 export function resized(file, size) {
   const copy = new Uint8Array(size).fill(0xa5);

@@ -60,6 +60,37 @@ test("the dumps are autodump's, line for line", () => {
     { succeeds: true, autoDatRecords: 31, wholeRecords: 32, partialRecordBytes: 0, stop: null });
 });
 
+test('the layouts are the converter\'s: every byte of both records, the run, the codes', () => {
+  const layouts = chart2auto.layouts();
+  for (const [name, size] of [['chart', 1304], ['auto', 484]]) {
+    const { recordSize, fields } = layouts[name];
+    assert.equal(recordSize, size, name);
+    let next = 0;
+    for (const field of fields) {
+      assert.equal(field.offset, next, `${name}.${field.name} starts where the field before it ends`);
+      next += field.size;
+    }
+    assert.equal(next, size, `${name}: the fields cover the record`);
+  }
+  const field = (layout, name) => layouts[layout].fields.find((f) => f.name === name);
+  assert.deepEqual(field('chart', 'chartType'), { name: 'chartType', offset: 0x488, size: 4, kind: 'int32', count: 1 });
+  assert.deepEqual(field('auto', 'longitudes'), { name: 'longitudes', offset: 0x97, size: 78, kind: 'real6', count: 13 });
+  assert.deepEqual(field('auto', 'dateText'), { name: 'dateText', offset: 0x15, size: 9, kind: 'text', count: 8 });
+  assert.deepEqual(layouts.run, { headerRecords: 1, chartsPerRun: 31, autoFileName: 'AUTO.DAT' });
+  assert.deepEqual(layouts.chartTypes, { valuesCleared: 11, clearedPoints: 13, clearedTables: ['pointValueB', 'pointValueC'] });
+  assert.deepEqual(layouts.houseSystems, { oppositeMidheaven: 4, oppositeMidheavenCusp: 4 });
+  assert.deepEqual(layouts.points, { ascendant: 17, midheaven: 18 });
+  assert.deepEqual(layouts.real6, { significandBits: 40 });
+  assert.throws(() => { 'use strict'; layouts.run.chartsPerRun = 32; }, TypeError, 'the layouts cannot be changed');
+});
+
+test('normalizeDegrees reduces an angle as the converter does, and gives NaN where it fails', () => {
+  for (const [x, reduced] of [[0, 0], [-0, 0], [720, 0], [-540, 180], [370, 10], [-30, 330], [-1e-20, 360],
+    [359.99999999999994, 359.99999999999994], [1e20, 280], [-1e20, 80], [NaN, NaN], [Infinity, NaN], [-Infinity, NaN]]) {
+    assert.ok(Object.is(chart2auto.normalizeDegrees(x), reduced), `${x}: ${chart2auto.normalizeDegrees(x)} instead of ${reduced}`);
+  }
+});
+
 test('formats and layouts are taken by name only', () => {
   for (const options of [{ format: 'raw' }, { format: 'JSON' }, { format: 1 }, { layout: 'chart' }, { layout: 1 }]) {
     assert.throws(() => chart2auto.dump(sampleAutoDat, options), RangeError, JSON.stringify(options));
