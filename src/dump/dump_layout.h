@@ -6,6 +6,7 @@
 #define CHART2AUTO_DUMP_DUMP_LAYOUT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "driver/run_conversion.h"
@@ -36,9 +37,9 @@ inline size_t FirstRecordNumber(RecordLayout layout) {
 }
 
 // "header" (0), "chart" (1..31) or "unread" (after chart 31).
-inline const char* ChartRole(size_t number) {
+inline const char* ChartRole(uint64_t number) {
   if (number == 0) return "header";
-  return number <= static_cast<size_t>(kChartsPerRun) ? "chart" : "unread";
+  return number <= static_cast<uint64_t>(kChartsPerRun) ? "chart" : "unread";
 }
 
 }  // namespace chart2auto

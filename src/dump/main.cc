@@ -55,12 +55,14 @@ RecordLayout LayoutOf(const DumpOptions& options) {
   return options.charts ? RecordLayout::kChart : RecordLayout::kAuto;
 }
 
-// The records to read: up to the last one selected.
-size_t RecordsToRead(const DumpOptions& options) {
-  const std::optional<size_t> last = options.records.Last();
-  const size_t first = FirstRecordNumber(LayoutOf(options));
+// The records to read: up to the last one selected. A selection that ends
+// at the highest number has more records than a count can hold, and no end.
+uint64_t RecordsToRead(const DumpOptions& options) {
+  const std::optional<RecordNumber> last = options.records.Last();
+  const RecordNumber first = FirstRecordNumber(LayoutOf(options));
   if (!last) return kNoRecordLimit;
-  return *last < first ? 0 : *last - first + 1;
+  if (*last < first) return 0;
+  return *last - first == kNoRecordLimit ? kNoRecordLimit : *last - first + 1;
 }
 
 bool Open(RecordReader& reader, const std::string& name) {

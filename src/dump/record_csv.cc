@@ -68,7 +68,7 @@ class CsvRecords : public DumpSink {
     out_.Write(HeaderRow(layout));
   }
 
-  void Add(size_t number, ByteSpan record) override {
+  void Add(RecordNumber number, ByteSpan record) override {
     TextBuffer& row = out_.Pending();
     row.AppendInteger(static_cast<int64_t>(number));
     if (layout_ == RecordLayout::kChart) {

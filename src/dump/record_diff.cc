@@ -34,7 +34,7 @@ std::string SlotName(const FieldInfo& field, size_t slot) {
   return std::string(field.name) + "[" + std::to_string(slot) + "]";
 }
 
-std::string Count(size_t n, const char* one, const char* many) {
+std::string Count(uint64_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
 
@@ -43,16 +43,17 @@ class Differ {
   Differ(const DiffOptions& options, Output& out, std::string nameA, std::string nameB)
       : options_(options), out_(out), nameA_(std::move(nameA)), nameB_(std::move(nameB)) {}
 
-  void CompareRecords(size_t number, ByteSpan a, ByteSpan b);
-  void OnlyIn(const std::string& name, size_t first, size_t last, size_t count);
+  void CompareRecords(RecordNumber number, ByteSpan a, ByteSpan b);
+  void OnlyIn(const std::string& name, RecordNumber first, RecordNumber last, uint64_t count);
   void TrailingBytes(ByteSpan a, ByteSpan b);
-  void Summary(size_t compared);
+  void Summary(uint64_t compared);
   bool differ() const { return fields_ + carriedOver_ + other_ > 0; }
 
  private:
-  void CompareField(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field);
-  void FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field, size_t slot);
-  void CarriedOverDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field);
+  void CompareField(RecordNumber number, ByteSpan a, ByteSpan b, const FieldInfo& field);
+  void FieldDiffers(RecordNumber number, ByteSpan a, ByteSpan b, const FieldInfo& field,
+                    size_t slot);
+  void CarriedOverDiffers(RecordNumber number, ByteSpan a, ByteSpan b, const FieldInfo& field);
   std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot) const;
   void EmitJson() { out_.Write(json_.text() + "\n"); }
 
@@ -70,14 +71,14 @@ class Differ {
   bool trailing_ = false;
 };
 
-void Differ::CompareRecords(size_t number, ByteSpan a, ByteSpan b) {
+void Differ::CompareRecords(RecordNumber number, ByteSpan a, ByteSpan b) {
   if (SameBytes(a, b)) return;
   recordHadField_ = false;
   for (const FieldInfo& field : FieldsOf(options_.layout)) CompareField(number, a, b, field);
   if (recordHadField_) ++recordsWithFields_;
 }
 
-void Differ::CompareField(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field) {
+void Differ::CompareField(RecordNumber number, ByteSpan a, ByteSpan b, const FieldInfo& field) {
   const ByteSpan wholeA = a.subspan(field.offset, field.size);
   const ByteSpan wholeB = b.subspan(field.offset, field.size);
   if (SameBytes(wholeA, wholeB) && field.kind != FieldKind::kText) return;
@@ -108,7 +109,7 @@ std::string Differ::ShownValue(ByteSpan record, const FieldInfo& field, size_t s
   return NumberText(record, field, slot);
 }
 
-void Differ::FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field,
+void Differ::FieldDiffers(RecordNumber number, ByteSpan a, ByteSpan b, const FieldInfo& field,
                           size_t slot) {
   ++fields_;
   recordHadField_ = true;
@@ -131,7 +132,8 @@ void Differ::FieldDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo
   EmitJson();
 }
 
-void Differ::CarriedOverDiffers(size_t number, ByteSpan a, ByteSpan b, const FieldInfo& field) {
+void Differ::CarriedOverDiffers(RecordNumber number, ByteSpan a, ByteSpan b,
+                                const FieldInfo& field) {
   ++carriedOver_;
   const std::string bytesA = HexBytes(CarriedOverBytes(a, field));
   const std::string bytesB = HexBytes(CarriedOverBytes(b, field));
@@ -147,7 +149,8 @@ void Differ::CarriedOverDiffers(size_t number, ByteSpan a, ByteSpan b, const Fie
   EmitJson();
 }
 
-void Differ::OnlyIn(const std::string& name, size_t first, size_t last, size_t count) {
+void Differ::OnlyIn(const std::string& name, RecordNumber first, RecordNumber last,
+                    uint64_t count) {
   ++other_;
   onlyIn_ = name + " has " + Count(count, "more record", "more records");
   if (!options_.json) {
@@ -181,7 +184,7 @@ void Differ::TrailingBytes(ByteSpan a, ByteSpan b) {
   EmitJson();
 }
 
-void Differ::Summary(size_t compared) {
+void Differ::Summary(uint64_t compared) {
   if (options_.json) return;
   const std::string names = nameA_ + " and " + nameB_;
   std::string line = Count(compared, "record", "records") + " compared";
@@ -202,8 +205,8 @@ void Differ::Summary(size_t compared) {
 
 bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& out) {
   Differ differ(options, out, a.name, b.name);
-  size_t number = FirstRecordNumber(options.layout);
-  size_t compared = 0;
+  RecordNumber number = FirstRecordNumber(options.layout);
+  uint64_t compared = 0;
   ByteSpan recordA = a.reader.Next();
   ByteSpan recordB = b.reader.Next();
   for (; !recordA.empty() && !recordB.empty(); ++number) {
@@ -217,9 +220,9 @@ bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& o
   // The longer file's further records that are selected.
   DiffInput& longer = recordA.empty() ? b : a;
   ByteSpan extra = recordA.empty() ? recordB : recordA;
-  size_t extraCount = 0;
-  size_t first = 0;
-  size_t last = 0;
+  uint64_t extraCount = 0;
+  RecordNumber first = 0;
+  RecordNumber last = 0;
   for (; !extra.empty(); ++number, extra = longer.reader.Next()) {
     if (!options.selected.Contains(number)) continue;
     if (extraCount++ == 0) first = number;

@@ -50,7 +50,7 @@ std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   return columns;
 }
 
-std::vector<std::string> TableRow(RecordLayout layout, size_t number, ByteSpan record) {
+std::vector<std::string> TableRow(RecordLayout layout, RecordNumber number, ByteSpan record) {
   const RecordView view(layout, record);
   std::vector<std::string> row = {std::to_string(number)};
   if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
@@ -67,7 +67,7 @@ class TableRecords : public DumpSink {
   TableRecords(RecordLayout layout, Output& out)
       : layout_(layout), out_(out), table_(TableColumns(layout), kTableWindow) {}
 
-  void Add(size_t number, ByteSpan record) override {
+  void Add(RecordNumber number, ByteSpan record) override {
     table_.AddRow(TableRow(layout_, number, record), text_);
     Pass();
   }
@@ -104,7 +104,7 @@ std::unique_ptr<DumpSink> SinkNamed(std::string_view format, RecordLayout layout
 
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
                  DumpSink& sink) {
-  for (size_t number = FirstRecordNumber(layout);; ++number) {
+  for (RecordNumber number = FirstRecordNumber(layout);; ++number) {
     const ByteSpan record = reader.Next();
     if (record.empty()) break;
     if (selected.Contains(number)) sink.Add(number, record);

@@ -22,7 +22,7 @@ class DumpSink {
  public:
   virtual ~DumpSink() = default;
   // REQUIRES: record holds a whole record of the sink's layout.
-  virtual void Add(size_t number, ByteSpan record) = 0;
+  virtual void Add(RecordNumber number, ByteSpan record) = 0;
   // After the last record.
   virtual void Finish() {}
 };

@@ -41,7 +41,7 @@ class JsonRecords : public DumpSink {
     }
   }
 
-  void Add(size_t number, ByteSpan record) override {
+  void Add(RecordNumber number, ByteSpan record) override {
     TextBuffer& text = out_.Pending();
     text.Append("{\"record\":");
     text.AppendInteger(static_cast<int64_t>(number));

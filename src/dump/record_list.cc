@@ -8,8 +8,8 @@ namespace chart2auto {
 namespace {
 
 // A whole item of decimal digits only, no sign, no blanks.
-std::optional<size_t> ParseNumber(std::string_view text) {
-  size_t value = 0;
+std::optional<RecordNumber> ParseNumber(std::string_view text) {
+  RecordNumber value = 0;
   if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<RecordList> RecordList::Parse(const std::string& text) {
     const size_t comma = rest.find(',');
     const std::string_view item = rest.substr(0, comma);
     const size_t dash = item.find('-');
-    const std::optional<size_t> first = ParseNumber(item.substr(0, dash));
+    const std::optional<RecordNumber> first = ParseNumber(item.substr(0, dash));
     if (!first) return std::nullopt;
     Range range{*first, first};
     if (dash != std::string_view::npos) {
@@ -40,16 +40,16 @@ std::optional<RecordList> RecordList::Parse(const std::string& text) {
   }
 }
 
-bool RecordList::Contains(size_t number) const {
+bool RecordList::Contains(RecordNumber number) const {
   if (all_) return true;
   return std::any_of(ranges_.begin(), ranges_.end(), [number](const Range& range) {
     return number >= range.first && (!range.last || number <= *range.last);
   });
 }
 
-std::optional<size_t> RecordList::Last() const {
+std::optional<RecordNumber> RecordList::Last() const {
   if (all_) return std::nullopt;
-  size_t last = 0;
+  RecordNumber last = 0;
   for (const Range& range : ranges_) {
     if (!range.last) return std::nullopt;
     last = std::max(last, *range.last);

@@ -3,12 +3,16 @@
 #ifndef CHART2AUTO_DUMP_RECORD_LIST_H_
 #define CHART2AUTO_DUMP_RECORD_LIST_H_
 
-#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace chart2auto {
+
+// A record's number as the output shows it. Numbers run to 2^64 - 1
+// whatever the machine, as a pipe may deliver any number of records.
+using RecordNumber = uint64_t;
 
 class RecordList {
  public:
@@ -20,14 +24,14 @@ class RecordList {
   // that runs backwards.
   static std::optional<RecordList> Parse(const std::string& text);
 
-  bool Contains(size_t number) const;
+  bool Contains(RecordNumber number) const;
   // The highest number selected; none for an open range or every record.
-  std::optional<size_t> Last() const;
+  std::optional<RecordNumber> Last() const;
 
  private:
   struct Range {
-    size_t first;
-    std::optional<size_t> last;  // none: to the end
+    RecordNumber first;
+    std::optional<RecordNumber> last;  // none: to the end
   };
   std::vector<Range> ranges_;
   bool all_ = true;

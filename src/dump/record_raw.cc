@@ -12,7 +12,7 @@ class RawRecords : public DumpSink {
  public:
   explicit RawRecords(Output& out) : out_(out) {}
 
-  void Add(size_t, ByteSpan record) override {
+  void Add(RecordNumber, ByteSpan record) override {
     out_.Write(std::string_view(reinterpret_cast<const char*>(record.data()), record.size()));
   }
 

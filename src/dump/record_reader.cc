@@ -11,7 +11,7 @@ constexpr size_t kBlockBytes = 64 * 1024;
 
 }  // namespace
 
-RecordReader::RecordReader(size_t recordSize, size_t maxRecords)
+RecordReader::RecordReader(size_t recordSize, uint64_t maxRecords)
     : recordSize_(recordSize),
       recordsLeft_(maxRecords),
       block_(std::max<size_t>(1, kBlockBytes / recordSize) * recordSize) {}
@@ -38,8 +38,9 @@ ByteSpan RecordReader::Remainder() const {
 // ever the input's last bytes.
 void RecordReader::Refill() {
   if (ended_ || recordsLeft_ == 0 || !error_.empty()) return;
+  const size_t blockRecords = block_.size() / recordSize_;
   const size_t wanted =
-      recordsLeft_ < block_.size() / recordSize_ ? recordsLeft_ * recordSize_ : block_.size();
+      recordsLeft_ < blockRecords ? static_cast<size_t>(recordsLeft_) * recordSize_ : block_.size();
   size_t delivered = 0;
   error_ = ReadBlock(std::span(block_.data(), wanted), delivered);
   filled_ = error_.empty() ? delivered : 0;

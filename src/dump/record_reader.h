@@ -18,12 +18,12 @@
 
 namespace chart2auto {
 
-inline constexpr size_t kNoRecordLimit = std::numeric_limits<size_t>::max();
+inline constexpr uint64_t kNoRecordLimit = std::numeric_limits<uint64_t>::max();
 
 class RecordReader {
  public:
   // Reads no more than maxRecords records, and not a byte beyond them.
-  explicit RecordReader(size_t recordSize, size_t maxRecords = kNoRecordLimit);
+  explicit RecordReader(size_t recordSize, uint64_t maxRecords = kNoRecordLimit);
   ~RecordReader();
   RecordReader(const RecordReader&) = delete;
   RecordReader& operator=(const RecordReader&) = delete;
@@ -55,7 +55,7 @@ class RecordReader {
   void CloseFile();
 
   size_t recordSize_;
-  size_t recordsLeft_;
+  uint64_t recordsLeft_;
   std::vector<uint8_t> block_;
   size_t filled_ = 0;
   size_t used_ = 0;

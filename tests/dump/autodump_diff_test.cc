@@ -98,6 +98,22 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
 }
 
+// Chart records count from 0: a selection that ends at the highest number
+// compares every record.
+TEST_F(AutodumpDiffTest, SelectionUpToTheHighestNumberComparesEveryRecord) {
+  std::vector<uint8_t> charts = ReadFileBytes(kSample);
+  WriteFileBytes(dir / "A.DAT", charts);
+  charts[3 * kChartSize + 1] ^= 0x01;  // the first character of chart 3's name
+  WriteFileBytes(dir / "B.DAT", charts);
+  const ProcessResult all = RunAutodump({"--charts", "--diff", "A.DAT", "B.DAT"}, dir.path());
+  ASSERT_EQ(all.exitCode, 1);
+  const ProcessResult selected = RunAutodump(
+      {"--charts", "--records", "0-18446744073709551615", "--diff", "A.DAT", "B.DAT"}, dir.path());
+  EXPECT_EQ(selected.exitCode, 1);
+  EXPECT_EQ(selected.out, all.out);
+  EXPECT_EQ(selected.err, "");
+}
+
 TEST_F(AutodumpDiffTest, TroubleIsExitTwo) {
   const ProcessResult missing = RunAutodump({"--diff", "AUTO.DAT", "missing.dat"}, dir.path());
   EXPECT_EQ(missing.exitCode, 2);

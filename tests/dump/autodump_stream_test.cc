@@ -94,6 +94,32 @@ TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
   EXPECT_EQ(Lines(none.out).size(), 1u);  // the header row alone
 }
 
+// Numbers up to the highest a record can have: a selection reads exactly
+// the records it names, whatever their numbers, in both layouts.
+TEST(AutodumpStreamTest, SelectionsUpToTheHighestNumberReadWhatTheyName) {
+  const std::string kHighest = "18446744073709551615";  // 2^64 - 1
+  const std::string charts = kSample.string();
+  const std::string autoDat = kSampleAutoDat.string();
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> same;  // a selection that names the same records
+  } kCases[] = {
+      {{"--charts", "--records", "0-" + kHighest, charts}, {"--charts", charts}},
+      {{"--charts", "--records", "2," + kHighest, charts}, {"--charts", "--records", "2", charts}},
+      {{"--charts", "--json", "--records", "30-" + kHighest, charts},
+       {"--charts", "--json", "--records", "30-", charts}},
+      {{"--csv", "--records", "1-" + kHighest, autoDat}, {"--csv", autoDat}},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunAutodump(c.args);
+    const ProcessResult same = RunAutodump(c.same);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.err, "") << testing::PrintToString(c.args);
+    ASSERT_GT(Lines(same.out).size(), 1u);
+    EXPECT_TRUE(SameLines(result.out, same.out)) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(AutodumpStreamTest, MalformedRecordListsAreUsageErrors) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--records", "5-2", "AUTO.DAT"},
