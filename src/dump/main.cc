@@ -34,7 +34,9 @@ using namespace chart2auto;
 constexpr int kExitDone = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
-constexpr int kExitDiffTrouble = 2;
+// --check and --diff answer with exit statuses 0 and 1; a file they cannot
+// read leaves them without an answer.
+constexpr int kExitTrouble = 2;
 
 // Messages to standard error go straight out, one call each.
 void Complain(const std::string& text) {
@@ -97,11 +99,11 @@ int Dump(const DumpOptions& options, Output& out) {
 
 int Check(const DumpOptions& options, Output& out) {
   RecordReader reader(kChartRecordSize, kRecordsPerRun);
-  if (!Open(reader, options.fileName)) return kExitFailed;
+  if (!Open(reader, options.fileName)) return kExitTrouble;
   const ChartFileCheck check = CheckChartFile(reader);
   if (!check.readError.empty()) {
     Complain("cannot read " + Shown(options.fileName) + ": " + check.readError);
-    return kExitFailed;
+    return kExitTrouble;
   }
   if (options.json) {
     out.Write(CheckJson(check, ShippedModuleName()));
@@ -115,7 +117,7 @@ int Diff(const DumpOptions& options, Output& out) {
   const size_t recordSize = RecordSizeOf(LayoutOf(options));
   RecordReader a(recordSize, RecordsToRead(options));
   RecordReader b(recordSize, RecordsToRead(options));
-  if (!Open(a, options.fileName) || !Open(b, options.secondFileName)) return kExitDiffTrouble;
+  if (!Open(a, options.fileName) || !Open(b, options.secondFileName)) return kExitTrouble;
   const DiffOptions diff{LayoutOf(options), options.records, options.json};
   const bool differ =
       DiffRecords({a, Shown(options.fileName)}, {b, Shown(options.secondFileName)}, diff, out);
@@ -124,7 +126,7 @@ int Diff(const DumpOptions& options, Output& out) {
     const bool inA = !a.error().empty();
     Complain("cannot read " + Shown(inA ? options.fileName : options.secondFileName) + ": " +
              (inA ? a.error() : b.error()));
-    return kExitDiffTrouble;
+    return kExitTrouble;
   }
   return differ ? kExitFailed : kExitDone;
 }

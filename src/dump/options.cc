@@ -138,10 +138,10 @@ const char* DumpUsage() {
          "  -h, --help      show this text\n"
          "  --version       show the version\n"
          "\n"
-         "Exit status: 0 done (with --check: the run would succeed; with --diff: the\n"
-         "files are the same), 1 a file could not be read (with --check: the run\n"
-         "would fail; with --diff: the files differ), 2 a usage error (with --diff:\n"
-         "also a file that could not be read).\n";
+         "Exit status: 0 done, 1 a file could not be read, 2 a usage error.\n"
+         "--check and --diff answer with it: 0 the run would succeed or the files are\n"
+         "the same, 1 the run would fail or the files differ, 2 trouble (a usage\n"
+         "error, a file that could not be read) and no answer.\n";
 }
 
 }  // namespace chart2auto

@@ -217,6 +217,8 @@ bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& o
     recordA = a.reader.Next();
     recordB = b.reader.Next();
   }
+  // After a failed read nothing is known of the records that did not arrive.
+  if (!a.reader.error().empty() || !b.reader.error().empty()) return differ.differ();
   // The longer file's further records that are selected.
   DiffInput& longer = recordA.empty() ? b : a;
   ByteSpan extra = recordA.empty() ? recordB : recordA;

@@ -29,7 +29,8 @@ struct DiffOptions {
 };
 
 // Whether the files differ in the selected records. A failed read shows in
-// the readers' error(); what was compared up to then is written.
+// the readers' error(); the differences up to then are written, and neither
+// a summary nor the records of one file alone.
 bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& out);
 
 }  // namespace chart2auto

@@ -30,12 +30,13 @@ ByteSpan RecordReader::Next() {
 }
 
 ByteSpan RecordReader::Remainder() const {
-  if (!ended_ || used_ >= filled_) return {};
+  if (!ended_ || !error_.empty() || used_ >= filled_) return {};
   return ByteSpan(block_.data() + used_, filled_ - used_);
 }
 
 // Only when every record of the block is used, so a partial record is only
-// ever the input's last bytes.
+// ever the input's last bytes. The bytes that arrived before a failed read
+// are kept: their whole records are handed out before the failure shows.
 void RecordReader::Refill() {
   if (ended_ || recordsLeft_ == 0 || !error_.empty()) return;
   const size_t blockRecords = block_.size() / recordSize_;
@@ -43,7 +44,7 @@ void RecordReader::Refill() {
       recordsLeft_ < blockRecords ? static_cast<size_t>(recordsLeft_) * recordSize_ : block_.size();
   size_t delivered = 0;
   error_ = ReadBlock(std::span(block_.data(), wanted), delivered);
-  filled_ = error_.empty() ? delivered : 0;
+  filled_ = delivered;
   used_ = 0;
   ended_ = !error_.empty() || delivered < wanted;
 }

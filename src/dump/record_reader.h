@@ -36,12 +36,14 @@ class RecordReader {
   void OpenBytes(ByteSpan bytes) { memory_ = bytes; }
 
   // The next whole record, valid until the next call; empty at the end of
-  // the input, at the limit, or after a failed read (see error()).
+  // the input, at the limit, or once the records that arrived before a
+  // failed read are handed out (see error()).
   ByteSpan Next();
 
   // Whether the input ended (as opposed to the limit being reached).
   bool AtEnd() const { return ended_ && used_ + recordSize_ > filled_; }
-  // The bytes of a partial record at the end of the input.
+  // The bytes of a partial record at the end of the input; none after a
+  // failed read, which is no end.
   ByteSpan Remainder() const;
   // The reason of a failed read; empty when every read succeeded.
   const std::string& error() const { return error_; }

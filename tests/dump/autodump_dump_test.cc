@@ -138,18 +138,21 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
 TEST(AutodumpCommandLineTest, UnreadableFileIsNamedWithTheSystemsReason) {
   TempDir dir;
   fs::create_directory(dir / "folder");
+  // --check answers with 0 and 1; a file it cannot read is trouble, 2.
   const struct {
     std::vector<std::string> args;
+    int exitCode;
     std::string err;
   } kCases[] = {
-      {{"missing.dat"}, "autodump: cannot read missing.dat: No such file or directory\n"},
+      {{"missing.dat"}, 1, "autodump: cannot read missing.dat: No such file or directory\n"},
       {{"--check", "missing.dat"},
+       2,
        "autodump: cannot read missing.dat: No such file or directory\n"},
-      {{"--charts", "folder"}, "autodump: cannot read folder: Is a directory\n"},
+      {{"--charts", "folder"}, 1, "autodump: cannot read folder: Is a directory\n"},
   };
   for (const auto& c : kCases) {
     const ProcessResult result = RunAutodump(c.args, dir.path());
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
   }
