@@ -44,7 +44,7 @@ class Differ {
       : options_(options), out_(out), nameA_(std::move(nameA)), nameB_(std::move(nameB)) {}
 
   void CompareRecords(RecordNumber number, ByteSpan a, ByteSpan b);
-  void OnlyIn(const std::string& name, RecordNumber first, RecordNumber last, uint64_t count);
+  void OnlyIn(const std::string& name, RecordNumber first);
   void TrailingBytes(ByteSpan a, ByteSpan b);
   void Summary(uint64_t compared);
   bool differ() const { return fields_ + carriedOver_ + other_ > 0; }
@@ -149,21 +149,15 @@ void Differ::CarriedOverDiffers(RecordNumber number, ByteSpan a, ByteSpan b,
   EmitJson();
 }
 
-void Differ::OnlyIn(const std::string& name, RecordNumber first, RecordNumber last,
-                    uint64_t count) {
+void Differ::OnlyIn(const std::string& name, RecordNumber first) {
   ++other_;
-  onlyIn_ = name + " has " + Count(count, "more record", "more records");
+  onlyIn_ = name + " has more records";
   if (!options_.json) {
-    const std::string records =
-        first == last ? "record " + std::to_string(first)
-                      : "records " + std::to_string(first) + " to " + std::to_string(last);
-    out_.Write(records + ": only in " + name + "\n");
+    out_.Write("from record " + std::to_string(first) + " on: only in " + name + "\n");
     return;
   }
   json_.Clear();
-  json_.BeginObject().Key("firstRecord").Integer(static_cast<int64_t>(first));
-  json_.Key("lastRecord").Integer(static_cast<int64_t>(last));
-  json_.Key("records").Integer(static_cast<int64_t>(count));
+  json_.BeginObject().Key("fromRecord").Integer(static_cast<int64_t>(first));
   json_.Key("onlyIn").String(name).EndObject();
   EmitJson();
 }
@@ -218,20 +212,19 @@ bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& o
     recordB = b.reader.Next();
   }
   // After a failed read nothing is known of the records that did not arrive.
-  if (!a.reader.error().empty() || !b.reader.error().empty()) return differ.differ();
-  // The longer file's further records that are selected.
+  const auto failed = [&] { return !a.reader.error().empty() || !b.reader.error().empty(); };
+  if (failed()) return differ.differ();
+  // One input ended, as cmp does: the other is read on only to its next
+  // selected record, which tells that it holds more, however long it is.
   DiffInput& longer = recordA.empty() ? b : a;
   ByteSpan extra = recordA.empty() ? recordB : recordA;
-  uint64_t extraCount = 0;
-  RecordNumber first = 0;
-  RecordNumber last = 0;
-  for (; !extra.empty(); ++number, extra = longer.reader.Next()) {
-    if (!options.selected.Contains(number)) continue;
-    if (extraCount++ == 0) first = number;
-    last = number;
+  for (; !extra.empty() && !options.selected.Contains(number); ++number) {
+    extra = longer.reader.Next();
   }
-  if (extraCount > 0) differ.OnlyIn(longer.name, first, last, extraCount);
-  if (a.reader.AtEnd() && b.reader.AtEnd()) {
+  if (failed()) return differ.differ();
+  if (!extra.empty()) {
+    differ.OnlyIn(longer.name, number);
+  } else if (a.reader.AtEnd() && b.reader.AtEnd()) {
     differ.TrailingBytes(a.reader.Remainder(), b.reader.Remainder());
   }
   differ.Summary(compared);

@@ -23,15 +23,6 @@ ProcessResult RunAutodumpOn(std::vector<std::string> args, std::vector<std::stri
   return RunBuiltProgram(AUTODUMP_BINARY, options);
 }
 
-// bash running script, in which "$@" starts the build's autodump.
-ProcessResult RunScriptWithAutodump(const std::string& script, const TempDir& dir) {
-  ProcessOptions options;
-  options.workDir = dir.path().string();
-  options.args = {"-c", script, "bash"};
-  for (const std::string& word : BuiltProgramCommand(AUTODUMP_BINARY)) options.args.push_back(word);
-  return RunProcess("/bin/bash", options);
-}
-
 std::string SampleBytes() {
   const std::vector<uint8_t> bytes = ReadFileBytes(kSample);
   return std::string(bytes.begin(), bytes.end());
@@ -143,12 +134,12 @@ TEST(AutodumpStreamTest, ClosedPipeEndsQuietlyAndOtherWriteErrorsDoNot) {
     const ProcessResult result =
         RunScriptWithAutodump(std::string("\"$@\" ") + form +
                                   " big.dat 2>err.txt | head -1 >/dev/null; echo ${PIPESTATUS[0]}",
-                              dir);
+                              dir.path());
     EXPECT_EQ(result.out, "0\n") << form;
     EXPECT_TRUE(ReadFileBytes(dir / "err.txt").empty()) << form;
   }
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir);
+  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir.path());
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "autodump: writing standard output: No space left on device\n");
 }
