@@ -163,6 +163,11 @@ int Main(int argc, char** argv) {
     return kExitUsage;
   }
   Output out(StandardOutput(), options.raw ? Output::Kind::kBytes : Output::Kind::kText);
+  // The exit status of --check and --diff is their answer: a reader that
+  // goes away does not change it, and a failed write leaves none.
+  const bool answers =
+      options.action == DumpOptions::Action::kCheck || options.action == DumpOptions::Action::kDiff;
+  if (answers) out.DiscardWhenClosed();
   try {
     const int exitCode = Run(options, out);
     out.Flush();
@@ -171,7 +176,7 @@ int Main(int argc, char** argv) {
     return kExitDone;
   } catch (const OutputFailed& failure) {
     Complain("writing standard output: " + failure.reason);
-    return kExitFailed;
+    return answers ? kExitTrouble : kExitFailed;
   }
 }
 

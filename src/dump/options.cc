@@ -141,7 +141,8 @@ const char* DumpUsage() {
          "Exit status: 0 done, 1 a file could not be read, 2 a usage error.\n"
          "--check and --diff answer with it: 0 the run would succeed or the files are\n"
          "the same, 1 the run would fail or the files differ, 2 trouble (a usage\n"
-         "error, a file that could not be read) and no answer.\n";
+         "error, a file that could not be read, output that could not be written)\n"
+         "and no answer; a reader of the output that goes away leaves the answer.\n";
 }
 
 }  // namespace chart2auto

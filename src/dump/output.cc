@@ -8,7 +8,7 @@ Output::Output(PlatformHandle handle, Kind kind)
 void Output::Flush() {
   if (inMemory_) {
     kept_ += buffer_.View();
-  } else {
+  } else if (!readerGone_) {
     WriteToFile();
   }
   buffer_.Clear();

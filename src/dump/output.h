@@ -1,6 +1,8 @@
 // Standard output through one buffer of fixed size, written through the
 // platform as it fills. A reader that has gone (a closed pipe) and a failed
-// write end the output by exception, so that the program stops at once.
+// write end the output by exception, so that the program stops at once;
+// for a mode that answers with its exit status, a reader that has gone
+// instead leaves the output discarding what follows.
 
 #ifndef CHART2AUTO_DUMP_OUTPUT_H_
 #define CHART2AUTO_DUMP_OUTPUT_H_
@@ -41,8 +43,13 @@ class Output {
   void Written() {
     if (buffer_.size() >= kFlushSize) Flush();
   }
-  // Writes what is held. Throws OutputClosed or OutputFailed.
+  // Writes what is held. Throws OutputFailed, and OutputClosed unless
+  // DiscardWhenClosed() was called.
   void Flush();
+  // From now on a reader that goes away is no failure: what is written
+  // after it is discarded, and ReaderGone() tells.
+  void DiscardWhenClosed() { discardWhenClosed_ = true; }
+  bool ReaderGone() const { return readerGone_; }
   // Everything written to an output kept in memory, after Flush().
   const std::string& Kept() const { return kept_; }
 
@@ -54,6 +61,8 @@ class Output {
   PlatformHandle handle_;
   Kind kind_;
   bool inMemory_ = false;
+  bool discardWhenClosed_ = false;
+  bool readerGone_ = false;
   TextBuffer buffer_;
   std::string kept_;
 };

@@ -17,6 +17,10 @@ void Output::WriteToFile() {
     size_t accepted = 0;
     const int32_t code = kind_ == Kind::kText ? WriteTextOnce(handle_, rest, accepted)
                                               : WriteOnce(handle_, rest, accepted);
+    if (code != 0 && IsClosedPipe(code) && discardWhenClosed_) {
+      readerGone_ = true;
+      return;
+    }
     if (code != 0 && IsClosedPipe(code)) throw OutputClosed{};
     if (code != 0) throw OutputFailed{ErrorText(code)};
     if (accepted == 0) throw OutputFailed{"nothing was written"};

@@ -208,6 +208,8 @@ bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& o
       differ.CompareRecords(number, recordA, recordB);
       ++compared;
     }
+    // Nobody reads on, and the answer is known.
+    if (out.ReaderGone() && differ.differ()) return true;
     recordA = a.reader.Next();
     recordB = b.reader.Next();
   }

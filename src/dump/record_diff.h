@@ -30,7 +30,8 @@ struct DiffOptions {
 
 // Whether the files differ in the selected records. A failed read shows in
 // the readers' error(); the differences up to then are written, and neither
-// a summary nor the records of one file alone.
+// a summary nor the records of one file alone. Once out's reader is gone,
+// the first difference ends the comparison.
 bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& out);
 
 }  // namespace chart2auto
