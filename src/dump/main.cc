@@ -20,6 +20,7 @@
 #include "dump/output.h"
 #include "dump/record_diff.h"
 #include "dump/record_dump.h"
+#include "dump/utf8_text.h"
 #include "platform/platform_file.h"
 #include "platform/platform_process.h"
 
@@ -38,19 +39,25 @@ constexpr int kExitUsage = 2;
 // read leaves them without an answer.
 constexpr int kExitTrouble = 2;
 
-// Messages to standard error go straight out, one call each.
+// Messages to standard error go straight out, one call each, one line
+// each, whatever bytes the names and words in them hold.
 void Complain(const std::string& text) {
   Output err(StandardError());
-  err.Write("autodump: " + text + "\n");
+  err.Write("autodump: " + ShownBytes(text) + "\n");
   try {
     err.Flush();
   } catch (...) {
   }
 }
 
-// How messages name a file: standard input by those words.
-std::string Shown(const std::string& fileName) {
+// A file's name for the outputs: standard input by those words.
+std::string Named(const std::string& fileName) {
   return fileName == "-" ? "standard input" : fileName;
+}
+
+// How the text names a file.
+std::string Shown(const std::string& fileName) {
+  return ShownBytes(Named(fileName));
 }
 
 RecordLayout LayoutOf(const DumpOptions& options) {
@@ -120,7 +127,7 @@ int Diff(const DumpOptions& options, Output& out) {
   if (!Open(a, options.fileName) || !Open(b, options.secondFileName)) return kExitTrouble;
   const DiffOptions diff{LayoutOf(options), options.records, options.json};
   const bool differ =
-      DiffRecords({a, Shown(options.fileName)}, {b, Shown(options.secondFileName)}, diff, out);
+      DiffRecords({a, Named(options.fileName)}, {b, Named(options.secondFileName)}, diff, out);
   out.Flush();
   if (!a.error().empty() || !b.error().empty()) {
     const bool inA = !a.error().empty();
@@ -181,10 +188,17 @@ int Main(int argc, char** argv) {
 }
 
 // One line on standard error, written without taking memory: it may be what
-// ran out. Line breaks in the text are shown as blanks.
+// ran out. Control bytes in the text are shown as \xNN.
 void SayFailure(const char* what) {
   std::fputs("autodump: ", stderr);
-  for (const char* c = what; *c != 0; ++c) std::fputc(*c == '\n' || *c == '\r' ? ' ' : *c, stderr);
+  for (const char* c = what; *c != 0; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7F) {
+      std::fprintf(stderr, "\\x%02X", byte);
+    } else {
+      std::fputc(byte, stderr);
+    }
+  }
   std::fputc('\n', stderr);
 }
 

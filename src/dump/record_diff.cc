@@ -5,6 +5,7 @@
 #include "dump/field_values.h"
 #include "dump/json_writer.h"
 #include "dump/record_fields.h"
+#include "dump/utf8_text.h"
 
 namespace chart2auto {
 namespace {
@@ -40,11 +41,17 @@ std::string Count(uint64_t n, const char* one, const char* many) {
 
 class Differ {
  public:
-  Differ(const DiffOptions& options, Output& out, std::string nameA, std::string nameB)
-      : options_(options), out_(out), nameA_(std::move(nameA)), nameB_(std::move(nameB)) {}
+  // The text shows control bytes and bytes that are not UTF-8 in the names
+  // as \xNN; JSON repairs them.
+  Differ(const DiffOptions& options, Output& out, const std::string& nameA,
+         const std::string& nameB)
+      : options_(options),
+        out_(out),
+        nameA_(options.json ? RepairedUtf8(nameA) : ShownBytes(nameA)),
+        nameB_(options.json ? RepairedUtf8(nameB) : ShownBytes(nameB)) {}
 
   void CompareRecords(RecordNumber number, ByteSpan a, ByteSpan b);
-  void OnlyIn(const std::string& name, RecordNumber first);
+  void OnlyIn(bool inA, RecordNumber first);
   void TrailingBytes(ByteSpan a, ByteSpan b);
   void Summary(uint64_t compared);
   bool differ() const { return fields_ + carriedOver_ + other_ > 0; }
@@ -149,7 +156,8 @@ void Differ::CarriedOverDiffers(RecordNumber number, ByteSpan a, ByteSpan b,
   EmitJson();
 }
 
-void Differ::OnlyIn(const std::string& name, RecordNumber first) {
+void Differ::OnlyIn(bool inA, RecordNumber first) {
+  const std::string& name = inA ? nameA_ : nameB_;
   ++other_;
   onlyIn_ = name + " has more records";
   if (!options_.json) {
@@ -225,7 +233,7 @@ bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& o
   }
   if (failed()) return differ.differ();
   if (!extra.empty()) {
-    differ.OnlyIn(longer.name, number);
+    differ.OnlyIn(&longer == &a, number);
   } else if (a.reader.AtEnd() && b.reader.AtEnd()) {
     differ.TrailingBytes(a.reader.Remainder(), b.reader.Remainder());
   }

@@ -19,7 +19,7 @@ namespace chart2auto {
 
 struct DiffInput {
   RecordReader& reader;
-  std::string name;
+  std::string name;  // its bytes as they come: the forms make them text
 };
 
 struct DiffOptions {

@@ -107,6 +107,25 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
 }
 
+// File names in JSON are UTF-8, each piece that is not replaced by U+FFFD;
+// in the text, control characters and such bytes are shown as \xNN, and
+// every line stays one line.
+TEST_F(AutodumpDiffTest, FileNamesAreUtf8AndLinesStayLines) {
+  std::vector<uint8_t> longer = original;
+  longer.insert(longer.end(), original.begin(), original.begin() + kAutoRecordSize);
+  const std::string name = "long\xFF\xE2\x82\n.dat";  // 0xFF, a cut euro sign, a line feed
+  WriteFileBytes(dir / name, longer);
+  const ProcessResult json = RunAutodump({"--json", "--diff", "AUTO.DAT", name}, dir.path());
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_EQ(json.out, "{\"fromRecord\":32,\"onlyIn\":\"long\uFFFD\uFFFD\\u000a.dat\"}\n");
+  const ProcessResult text = RunAutodump({"--diff", "AUTO.DAT", name}, dir.path());
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_EQ(text.out,
+            "from record 32 on: only in long\\xFF\\xE2\\x82\\x0A.dat\n"
+            "AUTO.DAT and long\\xFF\\xE2\\x82\\x0A.dat differ: 31 records compared; "
+            "long\\xFF\\xE2\\x82\\x0A.dat has more records\n");
+}
+
 // An endless input (a device, a pipe from yes) ends the comparison as soon
 // as the other input ends.
 TEST_F(AutodumpDiffTest, AnEndlessInputEndsWithTheOther) {

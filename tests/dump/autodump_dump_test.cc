@@ -122,6 +122,41 @@ TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
   }
 }
 
+// Whatever bytes the user's words hold, each message is one line of UTF-8:
+// control characters and bytes that are not UTF-8 are shown as \xNN.
+TEST(AutodumpCommandLineTest, MessagesStayOneLineWhateverTheNames) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  } kCases[] = {
+      {{"new\nline.dat"}, 1, "autodump: cannot read new\\x0Aline.dat: No such file or directory\n"},
+      {{"--check", "tab\tand\rreturn\x1B[2J.dat"},
+       2,
+       "autodump: cannot read tab\\x09and\\x0Dreturn\\x1B[2J.dat: No such file or directory\n"},
+      {{"caf\xE9.dat", "--json"},
+       1,
+       "autodump: cannot read caf\\xE9.dat: No such file or directory\n"},
+      {{"--records", "1\n2", "AUTO.DAT"},
+       2,
+       "autodump: malformed record list '1\\x0A2' (examples: 5, 5-9, 30-, 1,4,7-9) (try "
+       "'autodump --help')\n"},
+      {{"--b\xC2\x85gus", "AUTO.DAT"},
+       2,
+       "autodump: unknown option '--b\\xC2\\x85gus' (try 'autodump --help')\n"},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunAutodump(c.args, dir.path());
+    EXPECT_EQ(result.exitCode, c.exitCode) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+  // A name that is UTF-8 stays as it is.
+  EXPECT_EQ(RunAutodump({"Zoë.dat"}, dir.path()).err,
+            "autodump: cannot read Zoë.dat: No such file or directory\n");
+}
+
 TEST(AutodumpCommandLineTest, HelpAndVersion) {
   const ProcessResult help = RunAutodump({"--help"});
   EXPECT_EQ(help.exitCode, 0);
