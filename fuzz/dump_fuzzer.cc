@@ -1,15 +1,18 @@
 // Any bytes as an AUTO.DAT file and as a chart file, shown and checked the
 // way autodump and the page show them. Whatever the bytes, every text is
-// valid UTF-8, every --json line is one JSON object, the check's object
+// valid UTF-8, every --json line is one JSON object, every --csv row one
+// line without a formula, the check's object
 // tells the verdict its text tells, and --raw gives back exactly the
 // records selected.
 //
 // Input: the whole file, of any length.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "dump/check_charts.h"
 #include "dump/check_json.h"
@@ -33,6 +36,52 @@ void CheckJsonLines(const std::string& text, size_t records) {
     start = end + 1;
   }
   Require(lines == records, "one JSON line per whole record");
+}
+
+// The cells of one CSV row, their quotes taken off as RFC 4180 says.
+std::vector<std::string> CsvCells(std::string_view row) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const char c = row[i];
+    if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+      cells.back() += c;
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// Every row one line of printable UTF-8 ended by CR LF, with as many cells
+// as the header row, none of which a spreadsheet would take for a formula
+// (a cell that begins with = or @ is never a number).
+void CheckCsv(const std::string& text, size_t records) {
+  Require(IsValidUtf8(text), "--csv output is UTF-8");
+  size_t rows = 0;
+  size_t columns = 0;
+  for (size_t start = 0; start < text.size(); ++rows) {
+    const size_t end = text.find("\r\n", start);
+    Require(end != std::string::npos, "every CSV row ends with CR LF");
+    const std::string_view row(text.data() + start, end - start);
+    Require(std::none_of(row.begin(), row.end(), [](char c) { return c >= 0 && c < 0x20; }),
+            "a CSV row holds no control byte");
+    const std::vector<std::string> cells = CsvCells(row);
+    if (rows == 0) columns = cells.size();
+    Require(cells.size() == columns, "every CSV row has the header row's cells");
+    Require(std::none_of(cells.begin(), cells.end(),
+                         [](const std::string& cell) {
+                           return cell.starts_with('=') || cell.starts_with('@');
+                         }),
+            "no CSV cell begins with = or @");
+    start = end + 2;
+  }
+  Require(rows == records + 1, "a header row and one CSV row per whole record");
 }
 
 void CheckCheck(ByteSpan file) {
@@ -86,6 +135,7 @@ void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
     CheckJsonLines(*DumpBytes(file, layout, "json"), file.size() / RecordSizeOf(layout));
     Require(IsValidUtf8(*DumpBytes(file, layout, "table")), "the table is UTF-8");
+    CheckCsv(*DumpBytes(file, layout, "csv"), file.size() / RecordSizeOf(layout));
     CheckRaw(file, layout);
   }
   CheckCheck(file);

@@ -24,6 +24,8 @@ PageText::PageText(CodePage page) {
     std::string json;
     AppendJsonString(json, utf8);
     Store(utf8, utf8_[byte].chars, utf8_[byte].size);
+    const std::string shown = DisplayText(one, page);
+    Store(shown, shown_[byte].chars, shown_[byte].size);
     Store(std::string_view(json).substr(1, json.size() - 2), json_[byte].chars, json_[byte].size);
   }
 }

@@ -20,6 +20,8 @@ class PageText {
 
   // The bytes decoded to UTF-8, as DecodeText gives them.
   void AppendUtf8(TextBuffer& out, ByteSpan bytes) const { Append(out, bytes, utf8_); }
+  // The bytes decoded for a terminal, as DisplayText gives them.
+  void AppendShown(TextBuffer& out, ByteSpan bytes) const { Append(out, bytes, shown_); }
   // The bytes decoded as a JSON string, quotes included, as
   // AppendJsonString gives their DecodeText.
   void AppendJson(TextBuffer& out, ByteSpan bytes) const;
@@ -35,6 +37,7 @@ class PageText {
   static void Append(TextBuffer& out, ByteSpan bytes, const Table& table);
 
   Table utf8_;
+  Table shown_;
   Table json_;
 };
 

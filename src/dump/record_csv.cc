@@ -54,11 +54,36 @@ std::string HeaderRow(RecordLayout layout) {
   return row;
 }
 
-// Whether a cell of these characters needs quotes: a comma, a quote or a
-// line break, which decode to themselves in both code pages.
+// Whether a cell of these characters needs quotes: a comma or a quote,
+// which decode to themselves in both code pages. Line breaks are control
+// bytes, shown as \xNN.
 bool NeedsQuotes(ByteSpan chars) {
-  return std::any_of(chars.begin(), chars.end(),
-                     [](uint8_t c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; });
+  return std::any_of(chars.begin(), chars.end(), [](uint8_t c) { return c == ',' || c == '"'; });
+}
+
+// Whether a text is an optional sign, digits and at most one point among
+// them: a number a spreadsheet takes as a number.
+bool IsPlainNumber(ByteSpan chars) {
+  size_t at = chars[0] == '+' || chars[0] == '-' ? 1 : 0;
+  const auto digits = [&] {
+    const size_t start = at;
+    while (at < chars.size() && chars[at] >= '0' && chars[at] <= '9') ++at;
+    return at > start;
+  };
+  if (!digits()) return false;
+  if (at < chars.size() && chars[at] == '.' && (++at, !digits())) return false;
+  return at == chars.size();
+}
+
+// Whether a spreadsheet would take a text for a formula: it begins with =,
+// +, - or @ (a tab or carriage return, the others, are shown as \xNN) and
+// is not a plain number. Such a text gets an apostrophe in front, as common
+// spreadsheet exports do, which the spreadsheet shows as text.
+bool NeedsGuard(ByteSpan chars) {
+  if (chars.empty()) return false;
+  const uint8_t first = chars[0];
+  if (first != '=' && first != '+' && first != '-' && first != '@') return false;
+  return !IsPlainNumber(chars);
 }
 
 class CsvRecords : public DumpSink {
@@ -102,14 +127,16 @@ class CsvRecords : public DumpSink {
     }
   }
 
+  // The characters as the table shows them, guarded against formulas.
   void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
+    row.Append(',');
+    const char* guard = NeedsGuard(chars) ? "'" : "";
     if (!NeedsQuotes(chars)) {
-      row.Append(',');
-      return page_.AppendUtf8(row, chars);
+      row.Append(guard);
+      return page_.AppendShown(row, chars);
     }
     std::string cell;
-    AppendCell(cell, DecodeText(chars, CodePageOf(layout_)));
-    row.Append(',');
+    AppendCell(cell, guard + DisplayText(chars, CodePageOf(layout_)));
     row.Append(cell);
   }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -70,6 +71,46 @@ TEST_F(AutodumpTest, JsonEscapesTextsAndShowsCarriedOverBytes) {
                            R"(","length":2,)"),
             std::string::npos)
       << charts[1];
+}
+
+// Every CSV row is one line of printable text: control bytes are shown as
+// the table shows them, and a text cell that a spreadsheet would take for a
+// formula begins with an apostrophe; texts that are plain numbers stay.
+TEST_F(AutodumpTest, CsvCellsAreNeitherControlBytesNorFormulas) {
+  WriteCharts({ChartBuilder().Name("=HYPERLINK(\"http://x\")").ZoneText("+2").Build(),
+               ChartBuilder().Name("@SUM(A1)").ZoneText("-4.5").Build(),
+               ChartBuilder().Name("+1+cmd|' /C calc'!A0").Build(),
+               ChartBuilder().Name("-2-3").PlaceText("\tTab\r\nLine").Build(),
+               ChartBuilder()
+                   .Name("A\x01"
+                         "B\x1B[2J")
+                   .Build()});
+  const ProcessResult result = RunAutodump({"--charts", "--csv", "charts.dat"}, dir.path());
+  EXPECT_EQ(result.exitCode, 0);
+  std::vector<std::string> rows;
+  for (size_t at = 0; at < result.out.size();) {
+    const size_t end = result.out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    rows.push_back(result.out.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 33u);
+  for (const std::string& row : rows) {
+    EXPECT_TRUE(std::none_of(row.begin(), row.end(), [](char c) { return c >= 0 && c < 0x20; }))
+        << row;
+  }
+  EXPECT_EQ(rows[2].rfind("1,chart,\"'=HYPERLINK(\"\"http://x\"\")\",", 0), 0u) << rows[2];
+  EXPECT_NE(rows[2].find(",+2,"), std::string::npos) << rows[2];
+  EXPECT_EQ(rows[3].rfind("2,chart,'@SUM(A1),", 0), 0u) << rows[3];
+  EXPECT_NE(rows[3].find(",-4.5,"), std::string::npos) << rows[3];
+  EXPECT_EQ(rows[4].rfind("3,chart,'+1+cmd|' /C calc'!A0,", 0), 0u) << rows[4];
+  EXPECT_EQ(rows[5].rfind("4,chart,'-2-3,", 0), 0u) << rows[5];
+  EXPECT_NE(rows[5].find(",\\x09Tab\\x0D\\x0ALine,"), std::string::npos) << rows[5];
+  EXPECT_EQ(rows[6].rfind("5,chart,A\\x01B\\x1B[2J,", 0), 0u) << rows[6];
+  // The sample's header record holds NUL bytes in its texts.
+  const ProcessResult sample = RunAutodump({"--charts", "--csv", kSample.string()});
+  EXPECT_EQ(std::count(sample.out.begin(), sample.out.end(), '\0'), 0);
+  EXPECT_NE(sample.out.find("\\x00"), std::string::npos);
 }
 
 TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
