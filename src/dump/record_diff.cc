@@ -151,7 +151,7 @@ void Differ::CarriedOverDiffers(RecordNumber number, ByteSpan a, ByteSpan b,
   }
   json_.Clear();
   json_.BeginObject().Key("record").Integer(static_cast<int64_t>(number));
-  json_.Key("field").String(field.name).Key("carriedOver").Number("true");
+  json_.Key("field").String(field.name).Key("carriedOver").Bool(true);
   json_.Key("aHex").String(bytesA).Key("bHex").String(bytesB).EndObject();
   EmitJson();
 }
@@ -181,7 +181,7 @@ void Differ::TrailingBytes(ByteSpan a, ByteSpan b) {
     return;
   }
   json_.Clear();
-  json_.BeginObject().Key("trailingBytes").Number("true");
+  json_.BeginObject().Key("trailingBytes").Bool(true);
   json_.Key("aHex").String(HexBytes(a)).Key("bHex").String(HexBytes(b)).EndObject();
   EmitJson();
 }

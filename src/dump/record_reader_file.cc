@@ -7,7 +7,7 @@ namespace chart2auto {
 
 bool RecordReader::Open(const std::string& name, std::string& error) {
   int32_t code = 0;
-  handle_ = name == "-" ? StandardInput(code) : OpenFileToShow(name.c_str(), code);
+  handle_ = name == "-" ? StandardInputToShow(code) : OpenFileToShow(name.c_str(), code);
   if (handle_ == kInvalidHandle) error = ErrorText(code);
   return handle_ != kInvalidHandle;
 }

@@ -97,6 +97,9 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
             "(0b416e6e61204d816c6c)\n"
             "AUTO.DAT and B.DAT differ: 31 records compared; the bytes after the last whole "
             "record differ\n");
+  EXPECT_EQ(DiffWith(b, {"--json"}).out,
+            R"({"trailingBytes":true,"aHex":"","bHex":"0b416e6e61204d816c6c"})"
+            "\n");
   b.resize(5 * kAutoRecordSize);
   const ProcessResult shorter = DiffWith(b, {"--records", "1-3,30-"});
   EXPECT_EQ(shorter.exitCode, 1);

@@ -232,6 +232,14 @@ TEST(AutodumpCommandLineTest, UnreadableFileIsNamedWithTheSystemsReason) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
   }
+  // Standard input redirected from a directory is one too.
+  ProcessOptions options;
+  options.args = {"--charts", "-"};
+  options.input = ProcessOptions::Input::kFile;
+  options.inputFile = (dir / "folder").string();
+  const ProcessResult input = RunBuiltProgram(AUTODUMP_BINARY, options);
+  EXPECT_EQ(input.exitCode, 1);
+  EXPECT_EQ(input.err, "autodump: cannot read standard input: Is a directory\n");
 }
 
 }  // namespace
