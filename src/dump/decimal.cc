@@ -4,12 +4,12 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include "dump/double_digits.h"
 #include "dump/fixed_decimal.h"
 #include "dump/real6_digits.h"
 #include "records/byte_order.h"
@@ -150,31 +150,17 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
 namespace {
 
 // Writes the fewest significant digits, in scientific notation, that read
-// back as value, from text on; returns their length.
-size_t ShortestScientific(double value, char* text, char* end) {
+// back as the double, from text on; returns their length.
+size_t ShortestScientific(uint64_t bits, char* text, char* end) {
 #if defined(__cpp_lib_to_chars)
+  const double value = std::bit_cast<double>(bits);
   return static_cast<size_t>(std::to_chars(text, end, value, std::chars_format::scientific).ptr -
                              text);
 #else
-  // The browser build's library has no to_chars for doubles, and its
-  // printf is slow: the fewest digits that read back, found by halving
-  // (17 always do).
-  const size_t room = static_cast<size_t>(end - text);
-  const auto readsBack = [&](int digits) {
-    std::snprintf(text, room, "%.*e", digits - 1, value);
-    return std::strtod(text, nullptr) == value;
-  };
-  int fewest = 1;
-  for (int most = 17; fewest < most;) {
-    const int digits = (fewest + most) / 2;
-    if (readsBack(digits)) {
-      most = digits;
-    } else {
-      fewest = digits + 1;
-    }
-  }
-  readsBack(fewest);
-  return std::strlen(text);
+  // The browser build's library has no to_chars for doubles.
+  (void)end;
+  return static_cast<size_t>(
+      WriteScientific((bits & kSignBit) != 0, ShortestDoubleDigits(bits), text) - text);
 #endif
 }
 
@@ -201,8 +187,7 @@ char* WriteDoubleDecimal(uint64_t bits, char* at) {
   if (char* end = WriteFixedDecimal(bits, at)) return end;
   DecimalText buffer;
   const std::string_view text = LayoutInPlace(
-      buffer, ShortestScientific(std::bit_cast<double>(bits), buffer.data() + kLayoutRoom,
-                                 buffer.data() + buffer.size()));
+      buffer, ShortestScientific(bits, buffer.data() + kLayoutRoom, buffer.data() + buffer.size()));
   return std::copy(text.begin(), text.end(), at);
 }
 
