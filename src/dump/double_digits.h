@@ -1,13 +1,14 @@
 // The shortest decimal digits of a double, for a library without
-// std::to_chars for doubles (the browser build's): compiled on every build,
-// so that every build's tests hold it to to_chars.
+// std::to_chars for doubles (the browser build's), found with exact integer
+// arithmetic as the six-byte reals' are (real6_digits.h): compiled on every
+// build, so that every build's tests hold it to to_chars.
 
 #ifndef CHART2AUTO_DUMP_DOUBLE_DIGITS_H_
 #define CHART2AUTO_DUMP_DOUBLE_DIGITS_H_
 
 #include <cstdint>
 
-#include "dump/real6_digits.h"
+#include "dump/decimal_interval.h"
 
 namespace chart2auto {
 

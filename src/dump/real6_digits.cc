@@ -21,13 +21,6 @@ constexpr auto kPowersOfFive = [] {
 }();
 static_assert(kPowersOfFive[kMostFives].High() >> 57 == 0);  // 5^52 < 2^121
 
-// floor(p * log10(2)); exact for |p| < 1650 (78913 / 2^18 ~ log10(2)).
-constexpr int FloorLog10Pow2(int p) {
-  return (p * 78913) >> 18;
-}
-static_assert(FloorLog10Pow2(-167) == -51 && FloorLog10Pow2(-1) == -1 && FloorLog10Pow2(3) == 0 &&
-              FloorLog10Pow2(4) == 1 && FloorLog10Pow2(87) == 26);
-
 // The decimals that read as extended values (to nearest, ties to even) and
 // then encode to the six-byte real k * 2^p, in units of 2^(p - 26): from
 // the midpoint below k less half an extended unit, up to but excluding the
@@ -49,15 +42,6 @@ Bounds DecimalsEncodingTo(uint64_t k) {
   }
   return {(Uint128::FromLow(4 * k - 1) << 24) - Uint128::FromLow(1), value, high};
 }
-
-// A bound or the value, scaled to units of the decimal digits sought: its
-// integer part, whether it is whole, and whether the part below the
-// integer is less than (-1), equal to (0) or more than (1) one half.
-struct Scaled {
-  uint64_t whole;
-  bool exact;
-  int againstHalf;
-};
 
 // x * y for x < 2^67 and y < 2^121, in three words, least significant first.
 std::array<uint64_t, 3> WideProduct(Uint128 x, Uint128 y) {
@@ -112,23 +96,6 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
   return {whole, remainder == 0, twice < divisor ? -1 : (twice == divisor ? 0 : 1)};
 }
 
-// Of the multiples of unit from lo * unit up to before hi * unit (at least
-// one), the one nearest to value, on a tie the even multiple; as a count of
-// units.
-uint64_t NearestMultiple(const Scaled& value, uint64_t unit, uint64_t lo, uint64_t hi) {
-  const uint64_t below = value.whole / unit;
-  const uint64_t rest = value.whole % unit;
-  int againstHalf = value.againstHalf;
-  if (unit > 1) {
-    // rest + a fraction against unit / 2, a whole number.
-    againstHalf = rest < unit / 2 ? -1 : (rest > unit / 2 || !value.exact) ? 1 : 0;
-  }
-  const bool up = againstHalf > 0 || (againstHalf == 0 && below % 2 != 0);
-  const uint64_t nearest = below + (up ? 1 : 0);
-  if (nearest >= lo && nearest < hi) return nearest;
-  return up ? below : below + 1;  // the value's interval is lopsided
-}
-
 }  // namespace
 
 ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
@@ -141,23 +108,9 @@ ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
                   : ShiftDivide(x, p - 26 - q, kPowersOfFive[q].Low());
   };
   const Bounds bounds = DecimalsEncodingTo(k);
-  const Scaled low = scale(bounds.low);
-  const Scaled value = scale(bounds.value);
-  const Scaled high = scale(bounds.high);
-  const uint64_t first = low.whole + (low.exact ? 0 : 1);  // the low bound is taken
-  const uint64_t end = high.whole + (high.exact ? 0 : 1);  // the high one is not
-  // A multiple of 100 has the fewest digits; else the multiples of 10 have
-  // one fewer than the rest. Among equals, the nearest.
-  uint64_t unit = 100;
-  int places = 2;
-  while (unit > 1 && (first + unit - 1) / unit == (end + unit - 1) / unit) {
-    unit /= 10;
-    --places;
-  }
-  ShortDecimal decimal{
-      NearestMultiple(value, unit, (first + unit - 1) / unit, (end + unit - 1) / unit), q + places};
-  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
-  return decimal;
+  // The low bound encodes back, the high one not.
+  return ShortestInInterval(
+      {scale(bounds.low), scale(bounds.value), scale(bounds.high), true, false, q});
 }
 
 }  // namespace chart2auto

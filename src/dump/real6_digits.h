@@ -6,13 +6,9 @@
 
 #include <cstdint>
 
-namespace chart2auto {
+#include "dump/decimal_interval.h"
 
-// digits * 10^exponent; digits has no trailing zero digit.
-struct ShortDecimal {
-  uint64_t digits;
-  int exponent;
-};
+namespace chart2auto {
 
 // Of the decimals that, read as an extended value (to nearest, ties to
 // even) and encoded by ToReal6, give back the six-byte real of magnitude
