@@ -7,7 +7,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,9 +38,6 @@ Results& Last() {
   return results;
 }
 
-// Made before any run, so that reporting exhausted memory needs none.
-const EOutOfMemory outOfMemory;
-
 std::string Report(const Exception& failure) {
   char text[512];
   const size_t size =
@@ -54,17 +50,12 @@ std::string Report(const Exception& failure) {
 int Convert(ByteSpan chartFile, Results& results) {
   MemoryRecordSource charts(chartFile);
   MemoryRecordSink autoDat;
-  int exitCode = kExitSuccess;
   results.text.clear();
-  try {
-    exitCode = RunConversion(charts, autoDat);
-  } catch (const Exception& failure) {
-    results.text = Report(failure);
-    exitCode = kExitFailureReported;
-  } catch (const std::bad_alloc&) {
-    results.text = Report(outOfMemory);
-    exitCode = kExitFailureReported;
-  }
+  const int exitCode = RunReportingFailure([&] { return RunConversion(charts, autoDat); },
+                                           [&](const Exception& failure) {
+                                             results.text = Report(failure);
+                                             return kExitFailureReported;
+                                           });
   results.bytes = autoDat.bytes();
   return exitCode;
 }
