@@ -14,16 +14,36 @@
 #include <string_view>
 #include <vector>
 
-#include "dump/check_charts.h"
-#include "dump/check_json.h"
-#include "dump/dump_layout.h"
-#include "dump/memory_dump.h"
-#include "dump/record_list.h"
+#include "dump/fields/dump_layout.h"
+#include "dump/fields/record_list.h"
+#include "dump/formats/format_table.h"
+#include "dump/program/run_autodump.h"
 #include "fuzz_check.h"
 #include "json_check.h"
 
 namespace chart2auto {
 namespace {
+
+// What the browser module gets for the file: the output of the action in
+// the format of that name, which succeeds.
+std::string Produced(ByteSpan file, DumpOptions::Action action, RecordLayout layout,
+                     std::string_view format, const RecordList& selected = RecordList()) {
+  DumpOptions options;
+  options.action = action;
+  options.layout = layout;
+  options.format = FormatNamed(format);
+  options.records = selected;
+  options.fileName = "charts.dat";
+  options.fileBytes = file;
+  const RunResult result = RunRequest(options, "chart2auto");
+  Require(!result.failed, "a request in memory succeeds");
+  return result.kept;
+}
+
+std::string Dump(ByteSpan file, RecordLayout layout, std::string_view format,
+                 const RecordList& selected = RecordList()) {
+  return Produced(file, DumpOptions::Action::kDump, layout, format, selected);
+}
 
 void CheckJsonLines(const std::string& text, size_t records) {
   Require(IsValidUtf8(text), "--json output is UTF-8");
@@ -85,10 +105,11 @@ void CheckCsv(const std::string& text, size_t records) {
 }
 
 void CheckCheck(ByteSpan file) {
-  const ChartFileCheck check = CheckChartBytes(file);
-  const std::string text = DescribeCheck(check, "charts.dat");
+  const std::string text =
+      Produced(file, DumpOptions::Action::kCheck, RecordLayout::kChart, "table");
   Require(IsValidUtf8(text), "--check is UTF-8");
-  const std::string json = CheckJson(check, "chart2auto");
+  const std::string json =
+      Produced(file, DumpOptions::Action::kCheck, RecordLayout::kChart, "json");
   Require(IsValidUtf8(json), "--check --json is UTF-8");
   Require(json.ends_with("}\n") && json.find('\n') == json.size() - 1,
           "--check --json is one line");
@@ -127,15 +148,15 @@ void CheckRaw(ByteSpan file, RecordLayout layout) {
     }
   }
   const RecordList selected = Selection(bits, first, file.size() / size);
-  Require(*DumpBytes(file, layout, "raw", selected) == expected,
+  Require(Dump(file, layout, "raw", selected) == expected,
           "--raw gives the selected records' bytes, and nothing else");
 }
 
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    CheckJsonLines(*DumpBytes(file, layout, "json"), file.size() / RecordSizeOf(layout));
-    Require(IsValidUtf8(*DumpBytes(file, layout, "table")), "the table is UTF-8");
-    CheckCsv(*DumpBytes(file, layout, "csv"), file.size() / RecordSizeOf(layout));
+    CheckJsonLines(Dump(file, layout, "json"), file.size() / RecordSizeOf(layout));
+    Require(IsValidUtf8(Dump(file, layout, "table")), "the table is UTF-8");
+    CheckCsv(Dump(file, layout, "csv"), file.size() / RecordSizeOf(layout));
     CheckRaw(file, layout);
   }
   CheckCheck(file);

@@ -2,7 +2,7 @@
 // build's), held to this machine's std::to_chars: every power of two, the
 // largest significand of every exponent, subnormals, and random values.
 
-#include "dump/double_digits.h"
+#include "dump/numbers/double_digits.h"
 
 #include <gtest/gtest.h>
 

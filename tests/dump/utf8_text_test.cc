@@ -1,4 +1,4 @@
-#include "dump/utf8_text.h"
+#include "dump/text/utf8_text.h"
 
 #include <gtest/gtest.h>
 
