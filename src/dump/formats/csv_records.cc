@@ -131,6 +131,7 @@ class CsvRecordSink : public DumpSink {
   }
 
   // The characters as the table shows them, guarded against formulas.
+  // In quotes, a quote is doubled; it is the one byte whose text is '"'.
   void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
     row.Append(',');
     const char* guard = NeedsGuard(chars) ? "'" : "";
@@ -138,9 +139,13 @@ class CsvRecordSink : public DumpSink {
       row.Append(guard);
       return page_.AppendShown(row, chars);
     }
-    std::string cell;
-    AppendCell(cell, guard + DisplayText(chars, CodePageOf(layout_)));
-    row.Append(cell);
+    row.Append('"');
+    row.Append(guard);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      if (chars[i] == '"') row.Append('"');
+      page_.AppendShown(row, chars.subspan(i, 1));
+    }
+    row.Append('"');
   }
 
   RecordLayout layout_;
