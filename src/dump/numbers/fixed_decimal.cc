@@ -98,8 +98,10 @@ int DigitCount(uint64_t n) {
 // The eight decimal digits of n < 10^8, zeros first, as the bytes of a
 // little-endian word: all digits at once, by halving the number of digits
 // in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
-// multiplications that divide exactly in the lanes' ranges.
-uint64_t EightDigits(uint32_t n) {
+// multiplications that divide exactly in the lanes' ranges. Always inlined:
+// each decimal takes it three times, and as a call it costs the dumps of a
+// chart file 8 % of their instructions.
+[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n) {
   uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
   uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
   x = tens | ((x - tens * 100) << 16);
