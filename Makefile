@@ -157,7 +157,7 @@ bench:
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
 	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
-	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)
+	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE) $(BUILD_DIR)/bench/bench/seeded_bytes
 
 # The page: the converter and autodump as WebAssembly (emscripten), with the
 # page's files, as a static site in $(BUILD_DIR)/web. `make test-web` runs the

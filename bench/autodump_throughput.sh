@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# autodump_throughput.sh AUTODUMP CHART2AUTO SAMPLE
+# autodump_throughput.sh AUTODUMP CHART2AUTO SAMPLE SEEDED_BYTES
 #
 # autodump on a large chart file, as a user with a large collection runs it:
 #   - throughput of the table, --json and --csv of a 100 MB chart file
 #     (the sample's records repeated), output to /dev/null, by wall time and
 #     by CPU time (on a busy machine the second is the steadier);
 #   - the same for a 100 MB AUTO.DAT of random bytes, whose reals take every
-#     exponent and fraction (the slowest values to write in decimal);
+#     exponent and fraction (the slowest values to write in decimal): the
+#     same bytes at every run, from SEEDED_BYTES with seed 19;
 #   - --check on the sample and on a 1 GiB sparse chart file;
 #   - peak memory of every mode on the sample and on the 1 GiB sparse file.
 set -euo pipefail
 autodump=$(realpath "$1")
 converter=$(realpath "$2")
 sample=$(realpath "$3")
+seeded_bytes=$(realpath "$4")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,7 +23,7 @@ cd "$work"
 # The sample's records repeated to 100 MB (whole records only).
 copies=$(((100 * 1000 * 1000 + $(stat -c %s "$sample") - 1) / $(stat -c %s "$sample")))
 for ((i = 0; i < copies; i++)); do echo "$sample"; done | xargs cat >big.dat
-head -c $(((100 * 1000 * 1000 + 483) / 484 * 484)) /dev/urandom >random.dat
+"$seeded_bytes" $(((100 * 1000 * 1000 + 483) / 484 * 484)) 19 >random.dat
 truncate -s 1G sparse.dat
 "$converter" "$sample" # AUTO.DAT of the sample
 cp AUTO.DAT other.dat

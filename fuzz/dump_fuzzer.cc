@@ -1,26 +1,49 @@
 // Any bytes as an AUTO.DAT file and as a chart file, shown and checked the
 // way autodump and the page show them. Whatever the bytes, every text is
-// valid UTF-8, every --json line is one JSON object, the check's object
+// valid UTF-8, every --json line is one JSON object, every --csv row one
+// line without a formula, the check's object
 // tells the verdict its text tells, and --raw gives back exactly the
 // records selected.
 //
 // Input: the whole file, of any length.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "dump/check_charts.h"
-#include "dump/check_json.h"
-#include "dump/dump_layout.h"
-#include "dump/memory_dump.h"
-#include "dump/record_list.h"
+#include "dump/fields/dump_layout.h"
+#include "dump/fields/record_list.h"
+#include "dump/formats/format_table.h"
+#include "dump/program/run_autodump.h"
 #include "fuzz_check.h"
 #include "json_check.h"
 
 namespace chart2auto {
 namespace {
+
+// What the browser module gets for the file: the output of the action in
+// the format of that name, which succeeds.
+std::string Produced(ByteSpan file, DumpOptions::Action action, RecordLayout layout,
+                     std::string_view format, const RecordList& selected = RecordList()) {
+  DumpOptions options;
+  options.action = action;
+  options.layout = layout;
+  options.format = FormatNamed(format);
+  options.records = selected;
+  options.fileName = "charts.dat";
+  options.fileBytes = file;
+  const RunResult result = RunRequest(options, "chart2auto");
+  Require(!result.failed, "a request in memory succeeds");
+  return result.kept;
+}
+
+std::string Dump(ByteSpan file, RecordLayout layout, std::string_view format,
+                 const RecordList& selected = RecordList()) {
+  return Produced(file, DumpOptions::Action::kDump, layout, format, selected);
+}
 
 void CheckJsonLines(const std::string& text, size_t records) {
   Require(IsValidUtf8(text), "--json output is UTF-8");
@@ -35,11 +58,58 @@ void CheckJsonLines(const std::string& text, size_t records) {
   Require(lines == records, "one JSON line per whole record");
 }
 
+// The cells of one CSV row, their quotes taken off as RFC 4180 says.
+std::vector<std::string> CsvCells(std::string_view row) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const char c = row[i];
+    if (quoted && c == '"' && i + 1 < row.size() && row[i + 1] == '"') {
+      cells.back() += c;
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// Every row one line of printable UTF-8 ended by CR LF, with as many cells
+// as the header row, none of which a spreadsheet would take for a formula
+// (a cell that begins with = or @ is never a number).
+void CheckCsv(const std::string& text, size_t records) {
+  Require(IsValidUtf8(text), "--csv output is UTF-8");
+  size_t rows = 0;
+  size_t columns = 0;
+  for (size_t start = 0; start < text.size(); ++rows) {
+    const size_t end = text.find("\r\n", start);
+    Require(end != std::string::npos, "every CSV row ends with CR LF");
+    const std::string_view row(text.data() + start, end - start);
+    Require(std::none_of(row.begin(), row.end(), [](char c) { return c >= 0 && c < 0x20; }),
+            "a CSV row holds no control byte");
+    const std::vector<std::string> cells = CsvCells(row);
+    if (rows == 0) columns = cells.size();
+    Require(cells.size() == columns, "every CSV row has the header row's cells");
+    Require(std::none_of(cells.begin(), cells.end(),
+                         [](const std::string& cell) {
+                           return cell.starts_with('=') || cell.starts_with('@');
+                         }),
+            "no CSV cell begins with = or @");
+    start = end + 2;
+  }
+  Require(rows == records + 1, "a header row and one CSV row per whole record");
+}
+
 void CheckCheck(ByteSpan file) {
-  const ChartFileCheck check = CheckChartBytes(file);
-  const std::string text = DescribeCheck(check, "charts.dat");
+  const std::string text =
+      Produced(file, DumpOptions::Action::kCheck, RecordLayout::kChart, "table");
   Require(IsValidUtf8(text), "--check is UTF-8");
-  const std::string json = CheckJson(check, "chart2auto");
+  const std::string json =
+      Produced(file, DumpOptions::Action::kCheck, RecordLayout::kChart, "json");
   Require(IsValidUtf8(json), "--check --json is UTF-8");
   Require(json.ends_with("}\n") && json.find('\n') == json.size() - 1,
           "--check --json is one line");
@@ -78,14 +148,15 @@ void CheckRaw(ByteSpan file, RecordLayout layout) {
     }
   }
   const RecordList selected = Selection(bits, first, file.size() / size);
-  Require(*DumpBytes(file, layout, "raw", selected) == expected,
+  Require(Dump(file, layout, "raw", selected) == expected,
           "--raw gives the selected records' bytes, and nothing else");
 }
 
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    CheckJsonLines(*DumpBytes(file, layout, "json"), file.size() / RecordSizeOf(layout));
-    Require(IsValidUtf8(*DumpBytes(file, layout, "table")), "the table is UTF-8");
+    CheckJsonLines(Dump(file, layout, "json"), file.size() / RecordSizeOf(layout));
+    Require(IsValidUtf8(Dump(file, layout, "table")), "the table is UTF-8");
+    CheckCsv(Dump(file, layout, "csv"), file.size() / RecordSizeOf(layout));
     CheckRaw(file, layout);
   }
   CheckCheck(file);

@@ -62,11 +62,13 @@ async function createChart2auto() {
   const kLayouts = { auto: 0, charts: 1 };
 
   // The text of an autodump call given a file and a format's name; a call
-  // that refuses the name (-1) throws.
+  // that refuses the name (-1) or fails (-2, its text the reason) throws.
   function textOf(file, format, call) {
     return withBytes(encoder.encode(format), (name, nameSize) =>
       withBytes(file, (at, size) => {
-        if (call(at, size, name, nameSize) < 0) throw new RangeError(`no such format: ${format}`);
+        const status = call(at, size, name, nameSize);
+        if (status === -1) throw new RangeError(`no such format: ${format}`);
+        if (status < 0) throw new Error(text());
         return text();
       }));
   }

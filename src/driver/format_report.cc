@@ -63,4 +63,9 @@ size_t FormatReport(const char* className, const char* moduleName, uintptr_t mod
   return report.size();
 }
 
+const Exception& OutOfMemoryFailure() {
+  static const EOutOfMemory failure;
+  return failure;
+}
+
 }  // namespace chart2auto

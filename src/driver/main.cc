@@ -4,32 +4,21 @@
 // AUTO.DAT in the current directory. Silent on success; see report.h for
 // the one failure report.
 
-#include <new>
-
 #include "base/failure.h"
 #include "driver/command_line.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "platform/platform_process.h"
 
-namespace {
-
-// Made before the run starts, so that reporting exhausted memory needs none.
-const chart2auto::EOutOfMemory outOfMemory;
-
-}  // namespace
-
 int main(int argc, char** argv) {
   using namespace chart2auto;
   PrepareProcess();
-  int exitCode = kExitSuccess;
-  try {
-    const ChartFileName chartFileName = ChartFileArgument(PlatformCommandLine(), argc, argv);
-    exitCode = RunConversion(chartFileName.data());
-  } catch (const Exception& failure) {
-    exitCode = ReportFailure(failure);
-  } catch (const std::bad_alloc&) {
-    exitCode = ReportFailure(outOfMemory);
-  }
+  OutOfMemoryFailure();  // made before the run, so that reporting exhausted memory needs none
+  const int exitCode = RunReportingFailure(
+      [&] {
+        const ChartFileName chartFileName = ChartFileArgument(PlatformCommandLine(), argc, argv);
+        return RunConversion(chartFileName.data());
+      },
+      [](const Exception& failure) { return ReportFailure(failure); });
   EndProcess(exitCode);
 }

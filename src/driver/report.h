@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 
 #include "base/exit_codes.h"
@@ -30,6 +31,23 @@ size_t FormatReport(const char* className, const char* moduleName, uintptr_t mod
 // Writes the report of failure to standard output and returns the exit
 // code 1. Allocates nothing, so it also reports exhausted memory.
 int ReportFailure(const Exception& failure);
+
+// The failure reported when memory runs out; making it takes none.
+const Exception& OutOfMemoryFailure();
+
+// Runs run(), which returns an exit code. A failure it throws, exhausted
+// memory included, goes to report(failure), which returns the exit code
+// instead: the one catch of the console converter and of the browser module.
+template <class Run, class Report>
+int RunReportingFailure(Run&& run, Report&& report) {
+  try {
+    return run();
+  } catch (const Exception& failure) {
+    return report(failure);
+  } catch (const std::bad_alloc&) {
+    return report(OutOfMemoryFailure());
+  }
+}
 
 }  // namespace chart2auto
 

@@ -167,6 +167,13 @@ PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode) {
   return fd;
 }
 
+PlatformHandle StandardInputToShow(int32_t& errorCode) {
+  struct stat status;
+  if (fstat(STDIN_FILENO, &status) != 0) return Fail(kCustomerBit | errno, errorCode);
+  if (S_ISDIR(status.st_mode)) return Fail(kCustomerBit | EISDIR, errorCode);
+  return STDIN_FILENO;
+}
+
 PlatformHandle StandardOutput() {
   return STDOUT_FILENO;
 }

@@ -52,6 +52,11 @@ PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode) {
                 errorCode);
 }
 
+// Standard input cannot be a directory on Windows.
+PlatformHandle StandardInputToShow(int32_t& errorCode) {
+  return StandardInput(errorCode);
+}
+
 PlatformHandle StandardOutput() {
   return FromHandle(GetStdHandle(STD_OUTPUT_HANDLE));
 }

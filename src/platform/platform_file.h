@@ -29,6 +29,10 @@ PlatformHandle StandardInput(int32_t& errorCode);
 // nothing is held, and a failure's code names the system's own reason.
 PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode);
 
+// Standard input as OpenFileToShow opens a file: redirected from a
+// directory, it is refused with the reason a named directory gets.
+PlatformHandle StandardInputToShow(int32_t& errorCode);
+
 // Standard output and standard error, for WriteOnce.
 PlatformHandle StandardOutput();
 PlatformHandle StandardError();

@@ -3,12 +3,12 @@
 // Each call takes a file's bytes and leaves its results in one place until
 // the next call: bytes (AUTO.DAT) and a text (a report, a dump, a check),
 // read back through Chart2autoBytes and Chart2autoText. Output formats are
-// passed by name, as UTF-8 bytes and their count.
+// passed by name, as UTF-8 bytes and their count. Failures are caught where
+// the console programs catch them: RunReportingFailure for the converter,
+// RunRequest for autodump.
 
 #include <cstddef>
 #include <cstdint>
-#include <new>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,9 +19,8 @@
 #include "driver/memory_records.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
-#include "dump/check_charts.h"
-#include "dump/check_json.h"
-#include "dump/memory_dump.h"
+#include "dump/formats/format_table.h"
+#include "dump/program/run_autodump.h"
 
 namespace chart2auto {
 namespace {
@@ -39,9 +38,6 @@ Results& Last() {
   return results;
 }
 
-// Made before any run, so that reporting exhausted memory needs none.
-const EOutOfMemory outOfMemory;
-
 std::string Report(const Exception& failure) {
   char text[512];
   const size_t size =
@@ -54,19 +50,23 @@ std::string Report(const Exception& failure) {
 int Convert(ByteSpan chartFile, Results& results) {
   MemoryRecordSource charts(chartFile);
   MemoryRecordSink autoDat;
-  int exitCode = kExitSuccess;
   results.text.clear();
-  try {
-    exitCode = RunConversion(charts, autoDat);
-  } catch (const Exception& failure) {
-    results.text = Report(failure);
-    exitCode = kExitFailureReported;
-  } catch (const std::bad_alloc&) {
-    results.text = Report(outOfMemory);
-    exitCode = kExitFailureReported;
-  }
+  const int exitCode = RunReportingFailure([&] { return RunConversion(charts, autoDat); },
+                                           [&](const Exception& failure) {
+                                             results.text = Report(failure);
+                                             return kExitFailureReported;
+                                           });
   results.bytes = autoDat.bytes();
   return exitCode;
+}
+
+// autodump's run of the options on the file's bytes: its exit status and
+// output, or -2 and its one line of failure (exhausted memory, say).
+int RunAutodump(DumpOptions& options, ByteSpan file, Results& results) {
+  options.fileBytes = file;
+  RunResult result = RunRequest(options, kModuleName);
+  results.text = std::move(result.failed ? result.message : result.kept);
+  return result.failed ? -2 : result.exitStatus;
 }
 
 }  // namespace
@@ -84,32 +84,31 @@ int Chart2autoConvert(const uint8_t* file, size_t size) {
 
 // autodump --check in the format named "table" (the file is called
 // fileName in the text) or "json". Returns 1 when a chart stops the run,
-// else 0, as autodump's exit code; -1 for another format's name.
+// else 0, as autodump's exit code; -1 for a format's name without a form
+// for the check, -2 for a failure.
 int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t formatSize,
                     const char* fileName, size_t nameSize) {
-  const std::string_view formatName(format, formatSize);
-  if (formatName != "table" && formatName != "json") return -1;
-  const chart2auto::ChartFileCheck check = chart2auto::CheckChartBytes(ByteSpan(file, size));
-  Last().text = formatName == "json"
-                    ? chart2auto::CheckJson(check, chart2auto::kModuleName)
-                    : chart2auto::DescribeCheck(check, std::string_view(fileName, nameSize));
-  return check.stop ? 1 : 0;
+  chart2auto::DumpOptions options;
+  options.action = chart2auto::DumpOptions::Action::kCheck;
+  options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));
+  if (options.format == nullptr || options.format->check == nullptr) return -1;
+  options.fileName.assign(fileName, nameSize);
+  return chart2auto::RunAutodump(options, ByteSpan(file, size), Last());
 }
 
 // autodump's dump of AUTO.DAT records (charts 0) or chart records (charts
-// 1) in the format named "table", "json" or "csv". Returns 0, or -1 for
-// another format's name: the raw form would only give the caller's bytes
-// back.
+// 1) in the format named "table", "json" or "csv". Returns 0, -1 for
+// another format's name (the raw form would only give the caller's bytes
+// back), or -2 for a failure.
 int Chart2autoDump(const uint8_t* file, size_t size, int charts, const char* format,
                    size_t formatSize) {
-  using chart2auto::RecordLayout;
-  const std::string_view formatName(format, formatSize);
-  if (formatName == "raw") return -1;
-  std::optional<std::string> text = chart2auto::DumpBytes(
-      ByteSpan(file, size), charts ? RecordLayout::kChart : RecordLayout::kAuto, formatName);
-  if (!text) return -1;
-  Last().text = std::move(*text);
-  return 0;
+  chart2auto::DumpOptions options;
+  options.layout = charts ? chart2auto::RecordLayout::kChart : chart2auto::RecordLayout::kAuto;
+  options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));
+  if (options.format == nullptr || options.format->kind == chart2auto::Output::Kind::kBytes) {
+    return -1;
+  }
+  return chart2auto::RunAutodump(options, ByteSpan(file, size), Last());
 }
 
 const uint8_t* Chart2autoBytes() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "autodump_runner.h"
-#include "dump/json_writer.h"
+#include "dump/text/json_writer.h"
 #include "support/chart_builder.h"
 #include "support/report_check.h"
 #include "support/sample_files.h"

@@ -77,25 +77,100 @@ TEST_F(AutodumpDiffTest, CarriedOverBytesAreToldApartFromTheFields) {
             "\n");
 }
 
+// As cmp does, the comparison ends with the shorter file: the longer one is
+// read no further than its first selected record after it.
 TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
   std::vector<uint8_t> b = original;
   b.insert(b.end(), original.begin(), original.begin() + 2 * kAutoRecordSize + 10);
   const ProcessResult longer = DiffWith(b);
   EXPECT_EQ(longer.exitCode, 1);
   EXPECT_EQ(longer.out,
-            "records 32 to 33: only in B.DAT\n"
+            "from record 32 on: only in B.DAT\n"
+            "AUTO.DAT and B.DAT differ: 31 records compared; B.DAT has more records\n");
+  EXPECT_EQ(DiffWith(b, {"--json"}).out, R"({"fromRecord":32,"onlyIn":"B.DAT"})"
+                                         "\n");
+  b.resize(original.size() + 10);
+  const ProcessResult trailing = DiffWith(b);
+  EXPECT_EQ(trailing.exitCode, 1);
+  EXPECT_EQ(trailing.out,
             "bytes after the last whole record differ: 0 in AUTO.DAT () | 10 in B.DAT "
-            "(0c52656e826520447562)\n"
-            "AUTO.DAT and B.DAT differ: 31 records compared; B.DAT has 2 more records; the bytes "
-            "after the last whole record differ\n");
+            "(0b416e6e61204d816c6c)\n"
+            "AUTO.DAT and B.DAT differ: 31 records compared; the bytes after the last whole "
+            "record differ\n");
+  EXPECT_EQ(DiffWith(b, {"--json"}).out,
+            R"({"trailingBytes":true,"aHex":"","bHex":"0b416e6e61204d816c6c"})"
+            "\n");
   b.resize(5 * kAutoRecordSize);
   const ProcessResult shorter = DiffWith(b, {"--records", "1-3,30-"});
   EXPECT_EQ(shorter.exitCode, 1);
   EXPECT_EQ(shorter.out,
-            "records 30 to 31: only in AUTO.DAT\n"
-            "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has 2 more records\n");
+            "from record 30 on: only in AUTO.DAT\n"
+            "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has more records\n");
   // Selected records that both files hold alike are no difference.
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
+}
+
+// File names in JSON are UTF-8, each piece that is not replaced by U+FFFD;
+// in the text, control characters and such bytes are shown as \xNN, and
+// every line stays one line.
+TEST_F(AutodumpDiffTest, FileNamesAreUtf8AndLinesStayLines) {
+  std::vector<uint8_t> longer = original;
+  longer.insert(longer.end(), original.begin(), original.begin() + kAutoRecordSize);
+  const std::string name = "long\xFF\xE2\x82\n.dat";  // 0xFF, a cut euro sign, a line feed
+  WriteFileBytes(dir / name, longer);
+  const ProcessResult json = RunAutodump({"--json", "--diff", "AUTO.DAT", name}, dir.path());
+  EXPECT_EQ(json.exitCode, 1);
+  EXPECT_EQ(json.out, "{\"fromRecord\":32,\"onlyIn\":\"long\uFFFD\uFFFD\\u000a.dat\"}\n");
+  const ProcessResult text = RunAutodump({"--diff", "AUTO.DAT", name}, dir.path());
+  EXPECT_EQ(text.exitCode, 1);
+  EXPECT_EQ(text.out,
+            "from record 32 on: only in long\\xFF\\xE2\\x82\\x0A.dat\n"
+            "AUTO.DAT and long\\xFF\\xE2\\x82\\x0A.dat differ: 31 records compared; "
+            "long\\xFF\\xE2\\x82\\x0A.dat has more records\n");
+}
+
+// An endless input (a device, a pipe from yes) ends the comparison as soon
+// as the other input ends.
+TEST_F(AutodumpDiffTest, AnEndlessInputEndsWithTheOther) {
+  const struct {
+    const char* script;
+    const char* longer;
+  } kCases[] = {
+      {"timeout 60 \"$@\" --diff /dev/zero AUTO.DAT", "/dev/zero"},
+      {"yes 2>/dev/null | timeout 60 \"$@\" --diff AUTO.DAT -", "standard input"},
+      {"yes 2>/dev/null | timeout 60 \"$@\" --json --records 30- --diff - AUTO.DAT",
+       "standard input"},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunScriptWithAutodump(c.script, dir.path());
+    EXPECT_EQ(result.exitCode, 1) << c.script;
+    EXPECT_EQ(result.err, "") << c.script;
+    const std::vector<std::string> lines = Lines(result.out);
+    ASSERT_GE(lines.size(), 2u) << c.script;
+    if (std::string(c.script).find("--json") != std::string::npos) {
+      EXPECT_EQ(lines.back(), std::string(R"({"fromRecord":32,"onlyIn":")") + c.longer + "\"}");
+      continue;
+    }
+    EXPECT_EQ(lines[lines.size() - 2], std::string("from record 32 on: only in ") + c.longer);
+    EXPECT_TRUE(lines.back().ends_with(std::string("; ") + c.longer + " has more records"))
+        << lines.back();
+  }
+}
+
+// Chart records count from 0: a selection that ends at the highest number
+// compares every record.
+TEST_F(AutodumpDiffTest, SelectionUpToTheHighestNumberComparesEveryRecord) {
+  std::vector<uint8_t> charts = ReadFileBytes(kSample);
+  WriteFileBytes(dir / "A.DAT", charts);
+  charts[3 * kChartSize + 1] ^= 0x01;  // the first character of chart 3's name
+  WriteFileBytes(dir / "B.DAT", charts);
+  const ProcessResult all = RunAutodump({"--charts", "--diff", "A.DAT", "B.DAT"}, dir.path());
+  ASSERT_EQ(all.exitCode, 1);
+  const ProcessResult selected = RunAutodump(
+      {"--charts", "--records", "0-18446744073709551615", "--diff", "A.DAT", "B.DAT"}, dir.path());
+  EXPECT_EQ(selected.exitCode, 1);
+  EXPECT_EQ(selected.out, all.out);
+  EXPECT_EQ(selected.err, "");
 }
 
 TEST_F(AutodumpDiffTest, TroubleIsExitTwo) {

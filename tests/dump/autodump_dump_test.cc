@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -72,6 +73,46 @@ TEST_F(AutodumpTest, JsonEscapesTextsAndShowsCarriedOverBytes) {
       << charts[1];
 }
 
+// Every CSV row is one line of printable text: control bytes are shown as
+// the table shows them, and a text cell that a spreadsheet would take for a
+// formula begins with an apostrophe; texts that are plain numbers stay.
+TEST_F(AutodumpTest, CsvCellsAreNeitherControlBytesNorFormulas) {
+  WriteCharts({ChartBuilder().Name("=HYPERLINK(\"http://x\")").ZoneText("+2").Build(),
+               ChartBuilder().Name("@SUM(A1)").ZoneText("-4.5").Build(),
+               ChartBuilder().Name("+1+cmd|' /C calc'!A0").Build(),
+               ChartBuilder().Name("-2-3").PlaceText("\tTab\r\nLine").Build(),
+               ChartBuilder()
+                   .Name("A\x01"
+                         "B\x1B[2J")
+                   .Build()});
+  const ProcessResult result = RunAutodump({"--charts", "--csv", "charts.dat"}, dir.path());
+  EXPECT_EQ(result.exitCode, 0);
+  std::vector<std::string> rows;
+  for (size_t at = 0; at < result.out.size();) {
+    const size_t end = result.out.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    rows.push_back(result.out.substr(at, end - at));
+    at = end + 2;
+  }
+  ASSERT_EQ(rows.size(), 33u);
+  for (const std::string& row : rows) {
+    EXPECT_TRUE(std::none_of(row.begin(), row.end(), [](char c) { return c >= 0 && c < 0x20; }))
+        << row;
+  }
+  EXPECT_EQ(rows[2].rfind("1,chart,\"'=HYPERLINK(\"\"http://x\"\")\",", 0), 0u) << rows[2];
+  EXPECT_NE(rows[2].find(",+2,"), std::string::npos) << rows[2];
+  EXPECT_EQ(rows[3].rfind("2,chart,'@SUM(A1),", 0), 0u) << rows[3];
+  EXPECT_NE(rows[3].find(",-4.5,"), std::string::npos) << rows[3];
+  EXPECT_EQ(rows[4].rfind("3,chart,'+1+cmd|' /C calc'!A0,", 0), 0u) << rows[4];
+  EXPECT_EQ(rows[5].rfind("4,chart,'-2-3,", 0), 0u) << rows[5];
+  EXPECT_NE(rows[5].find(",\\x09Tab\\x0D\\x0ALine,"), std::string::npos) << rows[5];
+  EXPECT_EQ(rows[6].rfind("5,chart,A\\x01B\\x1B[2J,", 0), 0u) << rows[6];
+  // The sample's header record holds NUL bytes in its texts.
+  const ProcessResult sample = RunAutodump({"--charts", "--csv", kSample.string()});
+  EXPECT_EQ(std::count(sample.out.begin(), sample.out.end(), '\0'), 0);
+  EXPECT_NE(sample.out.find("\\x00"), std::string::npos);
+}
+
 TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
   std::vector<ChartRecord> charts(32);
   charts[0] = ChartBuilder()
@@ -122,6 +163,41 @@ TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
   }
 }
 
+// Whatever bytes the user's words hold, each message is one line of UTF-8:
+// control characters and bytes that are not UTF-8 are shown as \xNN.
+TEST(AutodumpCommandLineTest, MessagesStayOneLineWhateverTheNames) {
+  TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string err;
+  } kCases[] = {
+      {{"new\nline.dat"}, 1, "autodump: cannot read new\\x0Aline.dat: No such file or directory\n"},
+      {{"--check", "tab\tand\rreturn\x1B[2J.dat"},
+       2,
+       "autodump: cannot read tab\\x09and\\x0Dreturn\\x1B[2J.dat: No such file or directory\n"},
+      {{"caf\xE9.dat", "--json"},
+       1,
+       "autodump: cannot read caf\\xE9.dat: No such file or directory\n"},
+      {{"--records", "1\n2", "AUTO.DAT"},
+       2,
+       "autodump: malformed record list '1\\x0A2' (examples: 5, 5-9, 30-, 1,4,7-9) (try "
+       "'autodump --help')\n"},
+      {{"--b\xC2\x85gus", "AUTO.DAT"},
+       2,
+       "autodump: unknown option '--b\\xC2\\x85gus' (try 'autodump --help')\n"},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunAutodump(c.args, dir.path());
+    EXPECT_EQ(result.exitCode, c.exitCode) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, c.err);
+  }
+  // A name that is UTF-8 stays as it is.
+  EXPECT_EQ(RunAutodump({"Zoë.dat"}, dir.path()).err,
+            "autodump: cannot read Zoë.dat: No such file or directory\n");
+}
+
 TEST(AutodumpCommandLineTest, HelpAndVersion) {
   const ProcessResult help = RunAutodump({"--help"});
   EXPECT_EQ(help.exitCode, 0);
@@ -138,21 +214,32 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
 TEST(AutodumpCommandLineTest, UnreadableFileIsNamedWithTheSystemsReason) {
   TempDir dir;
   fs::create_directory(dir / "folder");
+  // --check answers with 0 and 1; a file it cannot read is trouble, 2.
   const struct {
     std::vector<std::string> args;
+    int exitCode;
     std::string err;
   } kCases[] = {
-      {{"missing.dat"}, "autodump: cannot read missing.dat: No such file or directory\n"},
+      {{"missing.dat"}, 1, "autodump: cannot read missing.dat: No such file or directory\n"},
       {{"--check", "missing.dat"},
+       2,
        "autodump: cannot read missing.dat: No such file or directory\n"},
-      {{"--charts", "folder"}, "autodump: cannot read folder: Is a directory\n"},
+      {{"--charts", "folder"}, 1, "autodump: cannot read folder: Is a directory\n"},
   };
   for (const auto& c : kCases) {
     const ProcessResult result = RunAutodump(c.args, dir.path());
-    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.exitCode, c.exitCode);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, c.err);
   }
+  // Standard input redirected from a directory is one too.
+  ProcessOptions options;
+  options.args = {"--charts", "-"};
+  options.input = ProcessOptions::Input::kFile;
+  options.inputFile = (dir / "folder").string();
+  const ProcessResult input = RunBuiltProgram(AUTODUMP_BINARY, options);
+  EXPECT_EQ(input.exitCode, 1);
+  EXPECT_EQ(input.err, "autodump: cannot read standard input: Is a directory\n");
 }
 
 }  // namespace

@@ -38,11 +38,14 @@ TEST(AutodumpRobustnessTest, ExhaustedMemoryEndsWithOneLineAndADocumentedCode) {
   const ProcessResult result = RunProcess("/bin/sh", options);
 
   EXPECT_EQ(result.signal, 0);
-  EXPECT_TRUE(result.exitCode == 0 || result.exitCode == 1) << result.exitCode;
-  // Either the check got through in the memory it had, or it says in one
-  // line on standard error why it could not.
+  // Either the check got through in the memory it had (the sample's charts
+  // convert), or it says in one line on standard error why it could not,
+  // with the status of trouble.
   if (result.out.empty()) {
+    EXPECT_EQ(result.exitCode, 2);
     EXPECT_EQ(result.err, "autodump: out of memory\n");
+  } else {
+    EXPECT_EQ(result.exitCode, 0);
   }
 }
 

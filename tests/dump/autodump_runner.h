@@ -23,6 +23,16 @@ inline ProcessResult RunAutodump(std::vector<std::string> args,
   return RunBuiltProgram(AUTODUMP_BINARY, options);
 }
 
+// bash running script in workDir, where "$@" starts the build's autodump.
+inline ProcessResult RunScriptWithAutodump(const std::string& script,
+                                           const std::filesystem::path& workDir) {
+  ProcessOptions options;
+  options.workDir = workDir.string();
+  options.args = {"-c", script, "bash"};
+  for (const std::string& word : BuiltProgramCommand(AUTODUMP_BINARY)) options.args.push_back(word);
+  return RunProcess("/bin/bash", options);
+}
+
 inline std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

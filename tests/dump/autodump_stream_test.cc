@@ -23,15 +23,6 @@ ProcessResult RunAutodumpOn(std::vector<std::string> args, std::vector<std::stri
   return RunBuiltProgram(AUTODUMP_BINARY, options);
 }
 
-// bash running script, in which "$@" starts the build's autodump.
-ProcessResult RunScriptWithAutodump(const std::string& script, const TempDir& dir) {
-  ProcessOptions options;
-  options.workDir = dir.path().string();
-  options.args = {"-c", script, "bash"};
-  for (const std::string& word : BuiltProgramCommand(AUTODUMP_BINARY)) options.args.push_back(word);
-  return RunProcess("/bin/bash", options);
-}
-
 std::string SampleBytes() {
   const std::vector<uint8_t> bytes = ReadFileBytes(kSample);
   return std::string(bytes.begin(), bytes.end());
@@ -94,6 +85,32 @@ TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
   EXPECT_EQ(Lines(none.out).size(), 1u);  // the header row alone
 }
 
+// Numbers up to the highest a record can have: a selection reads exactly
+// the records it names, whatever their numbers, in both layouts.
+TEST(AutodumpStreamTest, SelectionsUpToTheHighestNumberReadWhatTheyName) {
+  const std::string kHighest = "18446744073709551615";  // 2^64 - 1
+  const std::string charts = kSample.string();
+  const std::string autoDat = kSampleAutoDat.string();
+  const struct {
+    std::vector<std::string> args;
+    std::vector<std::string> same;  // a selection that names the same records
+  } kCases[] = {
+      {{"--charts", "--records", "0-" + kHighest, charts}, {"--charts", charts}},
+      {{"--charts", "--records", "2," + kHighest, charts}, {"--charts", "--records", "2", charts}},
+      {{"--charts", "--json", "--records", "30-" + kHighest, charts},
+       {"--charts", "--json", "--records", "30-", charts}},
+      {{"--csv", "--records", "1-" + kHighest, autoDat}, {"--csv", autoDat}},
+  };
+  for (const auto& c : kCases) {
+    const ProcessResult result = RunAutodump(c.args);
+    const ProcessResult same = RunAutodump(c.same);
+    EXPECT_EQ(result.exitCode, 0) << testing::PrintToString(c.args);
+    EXPECT_EQ(result.err, "") << testing::PrintToString(c.args);
+    ASSERT_GT(Lines(same.out).size(), 1u);
+    EXPECT_TRUE(SameLines(result.out, same.out)) << testing::PrintToString(c.args);
+  }
+}
+
 TEST(AutodumpStreamTest, MalformedRecordListsAreUsageErrors) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--records", "5-2", "AUTO.DAT"},
@@ -117,12 +134,12 @@ TEST(AutodumpStreamTest, ClosedPipeEndsQuietlyAndOtherWriteErrorsDoNot) {
     const ProcessResult result =
         RunScriptWithAutodump(std::string("\"$@\" ") + form +
                                   " big.dat 2>err.txt | head -1 >/dev/null; echo ${PIPESTATUS[0]}",
-                              dir);
+                              dir.path());
     EXPECT_EQ(result.out, "0\n") << form;
     EXPECT_TRUE(ReadFileBytes(dir / "err.txt").empty()) << form;
   }
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir);
+  const ProcessResult full = RunScriptWithAutodump("\"$@\" big.dat >/dev/full", dir.path());
   EXPECT_EQ(full.exitCode, 1);
   EXPECT_EQ(full.err, "autodump: writing standard output: No space left on device\n");
 }

@@ -1,4 +1,4 @@
-#include "dump/decimal.h"
+#include "dump/numbers/decimal.h"
 
 #include <gtest/gtest.h>
 

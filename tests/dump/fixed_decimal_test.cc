@@ -1,4 +1,4 @@
-#include "dump/fixed_decimal.h"
+#include "dump/numbers/fixed_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "dump/decimal.h"
+#include "dump/numbers/decimal.h"
 
 namespace chart2auto {
 namespace {

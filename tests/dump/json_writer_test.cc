@@ -1,4 +1,4 @@
-#include "dump/json_writer.h"
+#include "dump/text/json_writer.h"
 
 #include <gtest/gtest.h>
 

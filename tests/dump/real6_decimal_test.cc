@@ -16,7 +16,7 @@
 #include <string>
 
 #include "base/failure.h"
-#include "dump/decimal.h"
+#include "dump/numbers/decimal.h"
 #include "records/byte_order.h"
 #include "records/real6.h"
 #include "slow_decimals.h"

@@ -1,7 +1,8 @@
-#include "dump/record_fields.h"
+#include "dump/fields/record_fields.h"
 
 #include <gtest/gtest.h>
 
+#include "dump/fields/dump_layout.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
 
@@ -35,7 +36,8 @@ TEST(RecordFieldsTest, NamesTheFieldAndSlotOfAnOffset) {
       {true, chart_field::kUnused5 + 121, "unused5"},
   };
   for (const auto& c : kCases) {
-    EXPECT_EQ(FieldNameAt(c.chart ? ChartFields() : AutoFields(), c.offset), c.name)
+    EXPECT_EQ(FieldNameAt(FieldsOf(c.chart ? RecordLayout::kChart : RecordLayout::kAuto), c.offset),
+              c.name)
         << (c.chart ? "chart " : "auto ") << c.offset;
   }
 }

@@ -1,4 +1,4 @@
-#include "dump/record_list.h"
+#include "dump/fields/record_list.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,47 @@
+// The two kinds of file autodump shows, and how it numbers their records:
+// AUTO.DAT records from 1, so that record n holds chart n; chart records
+// from 0, the header record, each with its role in a run.
+
+#ifndef CHART2AUTO_DUMP_FIELDS_DUMP_LAYOUT_H_
+#define CHART2AUTO_DUMP_FIELDS_DUMP_LAYOUT_H_
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "driver/run_conversion.h"
+#include "dump/text/page_decoding.h"
+#include "records/auto_record.h"
+#include "records/chart_record.h"
+
+namespace chart2auto {
+
+enum class RecordLayout { kAuto, kChart };
+
+inline size_t RecordSizeOf(RecordLayout layout) {
+  return layout == RecordLayout::kAuto ? kAutoRecordSize : kChartRecordSize;
+}
+
+inline std::span<const FieldInfo> FieldsOf(RecordLayout layout) {
+  if (layout == RecordLayout::kAuto) return kAutoLayout;
+  return kChartLayout;
+}
+
+// Chart files hold ANSI texts; AUTO.DAT the OEM code page.
+inline CodePage CodePageOf(RecordLayout layout) {
+  return layout == RecordLayout::kAuto ? CodePage::kOem437 : CodePage::kAnsi1252;
+}
+
+inline size_t FirstRecordNumber(RecordLayout layout) {
+  return layout == RecordLayout::kAuto ? 1 : 0;
+}
+
+// "header" (0), "chart" (1..31) or "unread" (after chart 31).
+inline const char* ChartRole(uint64_t number) {
+  if (number == 0) return "header";
+  return number <= static_cast<uint64_t>(kChartsPerRun) ? "chart" : "unread";
+}
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_FIELDS_DUMP_LAYOUT_H_

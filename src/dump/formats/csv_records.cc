@@ -1,0 +1,170 @@
+// The CSV format: records as rows for spreadsheets, and its row in the
+// table of formats.
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "dump/fields/field_values.h"
+#include "dump/formats/format_table.h"
+#include "dump/text/hex_text.h"
+#include "dump/text/page_text.h"
+
+namespace chart2auto {
+namespace {
+
+// Appends a cell that needs no quotes: a number or hex digits.
+void AppendPlainCell(std::string& row, std::string_view cell) {
+  if (!row.empty() && row.back() != '\n') row += ',';
+  row += cell;
+}
+
+// Appends a cell, in quotes with its quotes doubled when it holds a comma,
+// a quote or a line break.
+void AppendCell(std::string& row, std::string_view cell) {
+  const bool plain = std::none_of(cell.begin(), cell.end(), [](char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+  });
+  if (plain) return AppendPlainCell(row, cell);
+  if (!row.empty() && row.back() != '\n') row += ',';
+  row += '"';
+  for (char c : cell) {
+    if (c == '"') row += '"';
+    row += c;
+  }
+  row += '"';
+}
+
+void EndRow(std::string& row) {
+  row += "\r\n";
+}
+
+std::string HeaderRow(RecordLayout layout) {
+  std::string row;
+  AppendCell(row, "record");
+  if (layout == RecordLayout::kChart) AppendCell(row, "role");
+  for (const FieldInfo& field : FieldsOf(layout)) {
+    if (!IsGroup(field)) {
+      AppendCell(row, field.name);
+      continue;
+    }
+    for (size_t slot = 1; slot <= field.count; ++slot) {
+      AppendCell(row, std::string(field.name) + "[" + std::to_string(slot) + "]");
+    }
+  }
+  EndRow(row);
+  return row;
+}
+
+// Whether a cell of these characters needs quotes: a comma or a quote,
+// which decode to themselves in both code pages. Line breaks are control
+// bytes, shown as \xNN.
+bool NeedsQuotes(ByteSpan chars) {
+  return std::any_of(chars.begin(), chars.end(), [](uint8_t c) { return c == ',' || c == '"'; });
+}
+
+// Whether a text is an optional sign, digits and at most one point among
+// them: a number a spreadsheet takes as a number.
+bool IsPlainNumber(ByteSpan chars) {
+  size_t at = chars[0] == '+' || chars[0] == '-' ? 1 : 0;
+  const auto digits = [&] {
+    const size_t start = at;
+    while (at < chars.size() && chars[at] >= '0' && chars[at] <= '9') ++at;
+    return at > start;
+  };
+  if (!digits()) return false;
+  if (at < chars.size() && chars[at] == '.' && (++at, !digits())) return false;
+  return at == chars.size();
+}
+
+// Whether a spreadsheet would take a text for a formula: it begins with =,
+// +, - or @ (a tab or carriage return, the others, are shown as \xNN) and
+// is not a plain number. Such a text gets an apostrophe in front, as common
+// spreadsheet exports do, which the spreadsheet shows as text.
+bool NeedsGuard(ByteSpan chars) {
+  if (chars.empty()) return false;
+  const uint8_t first = chars[0];
+  if (first != '=' && first != '+' && first != '-' && first != '@') return false;
+  return !IsPlainNumber(chars);
+}
+
+class CsvRecordSink : public DumpSink {
+ public:
+  CsvRecordSink(RecordLayout layout, Output& out)
+      : layout_(layout), out_(out), page_(CodePageOf(layout)) {
+    out_.Write(HeaderRow(layout));
+  }
+
+  void Add(RecordNumber number, ByteSpan record) override {
+    TextBuffer& row = out_.Pending();
+    row.AppendInteger(static_cast<int64_t>(number));
+    if (layout_ == RecordLayout::kChart) {
+      row.Append(',');
+      row.Append(ChartRole(number));
+    }
+    for (const FieldInfo& field : FieldsOf(layout_)) AppendField(row, record, field);
+    row.Append("\r\n");
+    out_.Written();
+  }
+
+ private:
+  // The field's cells, each after a comma.
+  void AppendField(TextBuffer& row, ByteSpan record, const FieldInfo& field) const {
+    switch (field.kind) {
+      case FieldKind::kText:
+        return AppendTextCell(row, TextChars(record, field));
+      case FieldKind::kByte:
+        return AppendTextCell(row, record.subspan(field.offset, 1));
+      case FieldKind::kUnused:
+        row.Append(',');
+        return AppendHex(row, record.subspan(field.offset, field.size));
+      default:
+        break;
+    }
+    const uint8_t* slot = record.data() + field.offset;
+    const size_t stride = field.size / field.count;
+    for (size_t i = 0; i < field.count; ++i, slot += stride) {
+      row.Append(',');
+      AppendSlotText(row, field.kind, slot);
+    }
+  }
+
+  // The characters as the table shows them, guarded against formulas.
+  // In quotes, a quote is doubled; it is the one byte whose text is '"'.
+  void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
+    row.Append(',');
+    const char* guard = NeedsGuard(chars) ? "'" : "";
+    if (!NeedsQuotes(chars)) {
+      row.Append(guard);
+      return page_.AppendShown(row, chars);
+    }
+    row.Append('"');
+    row.Append(guard);
+    for (size_t i = 0; i < chars.size(); ++i) {
+      if (chars[i] == '"') row.Append('"');
+      page_.AppendShown(row, chars.subspan(i, 1));
+    }
+    row.Append('"');
+  }
+
+  RecordLayout layout_;
+  Output& out_;
+  PageText page_;
+};
+
+// A header row of the JSON output's names, a group's slots as name[k], then
+// one row per record: a text as its characters, a side byte as its
+// character, an unused range as hex. Quoted by RFC 4180, lines ending in
+// CR LF, UTF-8.
+std::unique_ptr<DumpSink> CsvRecords(RecordLayout layout, Output& out) {
+  return std::make_unique<CsvRecordSink>(layout, out);
+}
+
+}  // namespace
+
+extern const OutputFormat kCsvFormat = {
+    "csv",      "--csv", "CSV",  "a header row and one CSV row per record", Output::Kind::kText,
+    CsvRecords, nullptr, nullptr};
+
+}  // namespace chart2auto

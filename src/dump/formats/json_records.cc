@@ -1,0 +1,117 @@
+// The JSON format: records as JSON Lines, written straight into the
+// output's buffer (a dump of a large file shows millions of values), and
+// its row in the table of formats.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dump/fields/field_values.h"
+#include "dump/formats/format_table.h"
+#include "dump/formats/json_forms.h"
+#include "dump/text/hex_text.h"
+#include "dump/text/page_text.h"
+
+namespace chart2auto {
+namespace {
+
+// A number, or a string for a double that is no number or a six-byte zero
+// with stray bytes: their texts hold nothing to escape.
+void AppendJsonSlot(TextBuffer& text, FieldKind kind, const uint8_t* slot) {
+  if (IsJsonSlot(kind, slot)) return AppendSlotText(text, kind, slot);
+  text.Append('"');
+  AppendSlotText(text, kind, slot);
+  text.Append('"');
+}
+
+void AppendJsonSlots(TextBuffer& text, ByteSpan record, const FieldInfo& field) {
+  const uint8_t* slot = record.data() + field.offset;
+  if (field.count == 1) return AppendJsonSlot(text, field.kind, slot);
+  const size_t stride = field.size / field.count;
+  text.Append('[');
+  for (size_t i = 0; i < field.count; ++i, slot += stride) {
+    if (i > 0) text.Append(',');
+    AppendJsonSlot(text, field.kind, slot);
+  }
+  text.Append(']');
+}
+
+class JsonRecordSink : public DumpSink {
+ public:
+  JsonRecordSink(RecordLayout layout, Output& out)
+      : layout_(layout), out_(out), page_(CodePageOf(layout)) {
+    for (const FieldInfo& field : FieldsOf(layout)) {
+      keys_.push_back(",\"" + std::string(field.name) + "\":");
+    }
+  }
+
+  void Add(RecordNumber number, ByteSpan record) override {
+    TextBuffer& text = out_.Pending();
+    text.Append("{\"record\":");
+    text.AppendInteger(static_cast<int64_t>(number));
+    if (layout_ == RecordLayout::kChart) {
+      text.Append(",\"role\":\"");
+      text.Append(ChartRole(number));
+      text.Append('"');
+    }
+    const std::span<const FieldInfo> fields = FieldsOf(layout_);
+    for (size_t i = 0; i < fields.size(); ++i) {
+      text.Append(keys_[i]);
+      AppendValue(text, record, fields[i]);
+    }
+    text.Append("}\n");
+    out_.Written();
+  }
+
+ private:
+  // A text as {"text", "length", "hex"}, a side byte as a one-character
+  // string, a group as an array, an unused range as hex.
+  void AppendValue(TextBuffer& text, ByteSpan record, const FieldInfo& field) const {
+    switch (field.kind) {
+      case FieldKind::kText:
+        text.Append("{\"text\":");
+        page_.AppendJson(text, TextChars(record, field));
+        text.Append(",\"length\":");
+        text.AppendInteger(record[field.offset]);
+        text.Append(",\"hex\":\"");
+        AppendHex(text, record.subspan(field.offset + 1, field.count));
+        return text.Append("\"}");
+      case FieldKind::kByte:
+        return page_.AppendJson(text, record.subspan(field.offset, 1));
+      case FieldKind::kUnused:
+        text.Append('"');
+        AppendHex(text, record.subspan(field.offset, field.size));
+        return text.Append('"');
+      default:
+        return AppendJsonSlots(text, record, field);
+    }
+  }
+
+  RecordLayout layout_;
+  Output& out_;
+  PageText page_;
+  std::vector<std::string> keys_;  // ,"name": of every field
+};
+
+// One object per line and record: "record", (for chart records "role",)
+// then every field in layout order. A text is {"text", "length", "hex"}:
+// the characters as UTF-8, the length byte, and the field's character bytes
+// in hex, those beyond the length included. A side byte is a one-character
+// string; a group of reals an array; an unused chart range hex.
+std::unique_ptr<DumpSink> JsonRecords(RecordLayout layout, Output& out) {
+  return std::make_unique<JsonRecordSink>(layout, out);
+}
+
+}  // namespace
+
+extern const OutputFormat kJsonFormat = {"json",
+                                         "--json",
+                                         "JSON",
+                                         "one JSON object per record instead of the table; with\n"
+                                         "--check, the findings as one JSON object",
+                                         Output::Kind::kText,
+                                         JsonRecords,
+                                         JsonDiff,
+                                         WriteCheckJson};
+
+}  // namespace chart2auto

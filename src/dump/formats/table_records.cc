@@ -1,0 +1,107 @@
+// The table format: records in aligned columns for a terminal, and its row
+// in the table of formats.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dump/fields/field_values.h"
+#include "dump/fields/record_fields.h"
+#include "dump/formats/format_table.h"
+#include "dump/formats/table_forms.h"
+#include "dump/text/text_table.h"
+
+namespace chart2auto {
+namespace {
+
+using Align = TextTable::Align;
+
+// Rows held back to settle the table's column widths.
+constexpr size_t kTableWindow = 256;
+
+// One record seen through its layout's field table.
+class RecordView {
+ public:
+  RecordView(RecordLayout layout, ByteSpan record)
+      : fields_(FieldsOf(layout)), page_(CodePageOf(layout)), record_(record) {}
+
+  std::string Text(const char* name) const {
+    return DisplayText(TextChars(record_, FieldNamed(fields_, name)), page_);
+  }
+  std::string TextAndSide(const char* text, const char* side) const {
+    const FieldInfo& sideField = FieldNamed(fields_, side);
+    return Text(text) + " " + DisplayText(record_.subspan(sideField.offset, 1), page_);
+  }
+  std::string Number(const char* name) const {
+    return NumberText(record_, FieldNamed(fields_, name));
+  }
+
+ private:
+  std::span<const FieldInfo> fields_;
+  CodePage page_;
+  ByteSpan record_;
+};
+
+std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
+  std::vector<TextTable::Column> columns = {{"#", Align::kRight}};
+  if (layout == RecordLayout::kChart) columns.push_back({"role", Align::kLeft});
+  for (const char* heading : {"name", "date", "time", "zone", "longitude", "latitude", "place"}) {
+    columns.push_back({heading, Align::kLeft});
+  }
+  for (const char* heading : {"chartType", "chartVariant", "houseSystem", "julianDay"}) {
+    columns.push_back({heading, Align::kRight});
+  }
+  return columns;
+}
+
+std::vector<std::string> TableRow(RecordLayout layout, RecordNumber number, ByteSpan record) {
+  const RecordView view(layout, record);
+  std::vector<std::string> row = {std::to_string(number)};
+  if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
+  row.insert(row.end(), {view.Text("name"), view.Text("dateText"), view.Text("timeText"),
+                         view.Text("zoneText"), view.TextAndSide("longitudeText", "longitudeSide"),
+                         view.TextAndSide("latitudeText", "latitudeSide"), view.Text("placeText"),
+                         view.Number("chartType"), view.Number("chartVariant"),
+                         view.Number("houseSystem"), view.Number("julianDay")});
+  return row;
+}
+
+class TableRecordSink : public DumpSink {
+ public:
+  TableRecordSink(RecordLayout layout, Output& out)
+      : layout_(layout), out_(out), table_(TableColumns(layout), kTableWindow) {}
+
+  void Add(RecordNumber number, ByteSpan record) override {
+    table_.AddRow(TableRow(layout_, number, record), text_);
+    Pass();
+  }
+  void Finish() override {
+    table_.Finish(text_);
+    Pass();
+  }
+
+ private:
+  void Pass() {
+    out_.Write(text_);
+    text_.clear();
+  }
+
+  RecordLayout layout_;
+  Output& out_;
+  TextTable table_;
+  std::string text_;
+};
+
+// A heading line, then one line per record: number, (role,) name, date,
+// time, zone, longitude and side, latitude and side, place, chartType,
+// chartVariant, houseSystem and julianDay.
+std::unique_ptr<DumpSink> TableRecords(RecordLayout layout, Output& out) {
+  return std::make_unique<TableRecordSink>(layout, out);
+}
+
+}  // namespace
+
+extern const OutputFormat kTableFormat = {
+    "table", "", "table", "", Output::Kind::kText, TableRecords, TableDiff, WriteCheckText};
+
+}  // namespace chart2auto

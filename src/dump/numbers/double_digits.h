@@ -1,0 +1,24 @@
+// The shortest decimal digits of a double, for a library without
+// std::to_chars for doubles (the browser build's), found with exact integer
+// arithmetic as the six-byte reals' are (real6_digits.h): compiled on every
+// build, so that every build's tests hold it to to_chars.
+
+#ifndef CHART2AUTO_DUMP_NUMBERS_DOUBLE_DIGITS_H_
+#define CHART2AUTO_DUMP_NUMBERS_DOUBLE_DIGITS_H_
+
+#include <cstdint>
+
+#include "dump/numbers/decimal_interval.h"
+
+namespace chart2auto {
+
+// Of the decimals that read back (to nearest, ties to even) as the double
+// of magnitude |bits|: one with the fewest significant digits, and of those
+// the nearest to it, on a tie the one whose last digit is even, as
+// std::to_chars gives it. The sign bit is ignored.
+// REQUIRES: bits is a finite double other than zero.
+ShortDecimal ShortestDoubleDigits(uint64_t bits);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_NUMBERS_DOUBLE_DIGITS_H_

@@ -1,0 +1,166 @@
+#include "dump/numbers/fixed_decimal.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "records/byte_order.h"
+#include "records/uint128.h"
+
+namespace chart2auto {
+namespace {
+
+constexpr uint64_t kFractionMask = 0x000FFFFFFFFFFFFF;
+constexpr uint64_t kHiddenBit = uint64_t{1} << 52;
+constexpr int kExponentBias = 1075;  // value = significand / 2^(1075 - biased exponent)
+// The fraction bits of the values handled: 1e-5 needs 69, 1e15 needs 3.
+constexpr int kMostFractionBits = 69;
+
+constexpr uint64_t PowerOfFive(int n) {
+  uint64_t power = 1;
+  for (int i = 0; i < n; ++i) power *= 5;
+  return power;
+}
+
+constexpr auto kPowersOfFive = [] {
+  std::array<uint64_t, 28> powers{};
+  for (size_t i = 0; i < powers.size(); ++i) powers[i] = PowerOfFive(static_cast<int>(i));
+  return powers;
+}();
+
+constexpr auto kPowersOfTen = [] {
+  std::array<uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+  return powers;
+}();
+
+// The fewest decimal places that tell apart values with s fraction bits:
+// the least f with 10^f > 2^s, so that an interval one unit in the last
+// place wide spans at least one and fewer than ten steps of 10^-f.
+constexpr int DecimalPlaces(int s) {
+  int f = 0;
+  // 10^f > 2^s, as 5^f > 2^(s - f) while f < s.
+  while (f < s && (s - f >= 64 || PowerOfFive(f) <= (uint64_t{1} << (s - f)))) ++f;
+  return f;
+}
+
+constexpr auto kDecimalPlaces = [] {
+  std::array<int, kMostFractionBits + 1> places{};
+  for (int s = 0; s <= kMostFractionBits; ++s) places[s] = DecimalPlaces(s);
+  return places;
+}();
+static_assert(kDecimalPlaces[3] == 1 && kDecimalPlaces[4] == 2 && kDecimalPlaces[69] == 21);
+
+// The digits of the chosen decimal, an integer n standing for n * 10^-places.
+struct Digits {
+  uint64_t n;
+  int places;
+};
+
+// The decimals that read back as m / 2^s lie within half a unit of it.
+// Scaled by 10^f * 2^2 / 2^s = 5^f / 2^(s + 2 - f), with f =
+// DecimalPlaces(s), that interval spans from one to ten integers; a
+// multiple of ten among them has the fewest digits, else the one nearest
+// the value does, ties to even. The ends never fall on an integer (scaled,
+// they are twice an odd number over at least 2^2), so whether reading takes
+// them does not matter.
+Digits ShortestDigits(uint64_t m, int s) {
+  const int f = kDecimalPlaces[s];
+  const int shift = s + 2 - f;
+  const uint64_t five = kPowersOfFive[f];
+  const Uint128 low = Uint128::Product(4 * m - 2, five);
+  const Uint128 high = low + Uint128::FromLow(4 * five);
+  const uint64_t first = (low >> shift).Low() + 1;
+  const uint64_t last = (high >> shift).Low();
+  const uint64_t tens = last / 10 * 10;
+  if (tens >= first) {
+    Digits digits{tens / 10, f - 1};
+    for (; digits.n % 10 == 0; digits.n /= 10) --digits.places;
+    return digits;
+  }
+  const Uint128 scaled = low + Uint128::FromLow(2 * five);
+  Digits digits{(scaled >> shift).Low(), f};
+  const uint64_t rest = (scaled - (Uint128::FromLow(digits.n) << shift)).Low();
+  const uint64_t half = uint64_t{1} << (shift - 1);
+  if (rest > half || (rest == half && (digits.n & 1) != 0)) ++digits.n;
+  return digits;
+}
+
+// The number of decimal digits of n.
+int DigitCount(uint64_t n) {
+  const int guess = (64 - std::countl_zero(n | 1)) * 1233 >> 12;  // 1233 / 4096 ~ log10(2)
+  return guess + (n >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// The eight decimal digits of n < 10^8, zeros first, as the bytes of a
+// little-endian word: all digits at once, by halving the number of digits
+// in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
+// multiplications that divide exactly in the lanes' ranges. Always inlined:
+// each decimal takes it three times, and as a call it costs the dumps of a
+// chart file 8 % of their instructions.
+[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n) {
+  uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
+  uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
+  x = tens | ((x - tens * 100) << 16);
+  tens = ((x * 103) >> 10) & 0x000F000F000F000F;  // / 10 below 100
+  x = tens | ((x - tens * 10) << 8);
+  return x | 0x3030303030303030;  // '0' in every byte
+}
+
+// The decimal n * 10^-places, "[d...]d.ddd", written through a text of n's
+// digits padded with zeros to kWidth: the fraction is always the last
+// `places` of them, zeros before n's first digit included. Both parts are
+// copied in pieces of fixed size (the room allows), so that no copy of
+// varying length is called.
+constexpr size_t kWidth = 24;
+constexpr size_t kIntegerCopy = 16;   // more than the 15 integer digits below 1e15
+constexpr size_t kFractionCopy = 24;  // more than the 21 places at most
+static_assert(1 + kIntegerCopy + 1 + kFractionCopy <= kFixedDecimalRoom);
+
+char* WriteFixed(Digits digits, char* at) {
+  std::array<char, 2 * kWidth> text;
+  text.fill('0');
+  // n < 2^57: its digits and zeros before them, three words of eight.
+  constexpr uint64_t kTenToEight = 100000000;
+  uint8_t* const bytes = reinterpret_cast<uint8_t*>(text.data());
+  EncodeFixed64(bytes, EightDigits(static_cast<uint32_t>(digits.n / kTenToEight / kTenToEight)));
+  EncodeFixed64(bytes + 8,
+                EightDigits(static_cast<uint32_t>(digits.n / kTenToEight % kTenToEight)));
+  EncodeFixed64(bytes + 16, EightDigits(static_cast<uint32_t>(digits.n % kTenToEight)));
+  const auto places = static_cast<size_t>(digits.places);
+  const int beforePoint = DigitCount(digits.n) - digits.places;
+  const size_t integer = beforePoint > 0 ? static_cast<size_t>(beforePoint) : 1;
+  std::memcpy(at, &text[kWidth - places - integer], kIntegerCopy);
+  at += integer;
+  *at++ = '.';
+  std::memcpy(at, &text[kWidth - places], kFractionCopy);
+  return at + places;
+}
+
+}  // namespace
+
+char* WriteFixedDecimal(uint64_t bits, char* at) {
+  const double magnitude = std::abs(std::bit_cast<double>(bits));
+  if (!(magnitude < 1e15)) return nullptr;  // infinities and NaNs too
+  char* const end = at + kFixedDecimalRoom;
+  const bool negative = (bits >> 63) != 0;
+  if (static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) {
+    // A whole number: its digits are the shortest, as every integer below
+    // 2^53 is a double of its own. Zeros are the most common; the sign bit
+    // gives "-0".
+    if (negative) *at++ = '-';
+    return std::to_chars(at, end, static_cast<int64_t>(magnitude)).ptr;
+  }
+  if (magnitude < 1e-5) return nullptr;
+  const uint64_t m = (bits & kFractionMask) | kHiddenBit;
+  // A power of two has a narrower gap below it: left to the general search.
+  if (m == kHiddenBit) return nullptr;
+  const Digits digits = ShortestDigits(m, kExponentBias - static_cast<int>((bits >> 52) & 0x7FF));
+  if (negative) *at++ = '-';
+  return WriteFixed(digits, at);
+}
+
+}  // namespace chart2auto

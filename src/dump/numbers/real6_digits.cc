@@ -1,0 +1,116 @@
+#include "dump/numbers/real6_digits.h"
+
+#include <array>
+#include <cstddef>
+
+#include "records/uint128.h"
+
+namespace chart2auto {
+namespace {
+
+constexpr uint64_t kIntegerBit = uint64_t{1} << 39;
+// The smallest unit in the last place, 2^-167 (that of 2^-128), is counted
+// in units of 10^-52.
+constexpr int kMostFives = 52;
+
+constexpr auto kPowersOfFive = [] {
+  std::array<Uint128, kMostFives + 1> powers{};
+  powers[0] = Uint128::FromLow(1);
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = (powers[i - 1] << 2) + powers[i - 1];
+  return powers;
+}();
+static_assert(kPowersOfFive[kMostFives].High() >> 57 == 0);  // 5^52 < 2^121
+
+// The decimals that read as extended values (to nearest, ties to even) and
+// then encode to the six-byte real k * 2^p, in units of 2^(p - 26): from
+// the midpoint below k less half an extended unit, up to but excluding the
+// midpoint above k less half a unit. That extended value and all below the
+// upper midpoint round to k; the midpoints themselves are read as they are
+// and round away from zero. An extended unit is 2^(p - 24) (64 - 40 = 24
+// more bits), and half as large below a power of two, in the binade beneath.
+struct Bounds {
+  Uint128 low;
+  Uint128 value;
+  Uint128 high;
+};
+
+Bounds DecimalsEncodingTo(uint64_t k) {
+  const Uint128 high = (Uint128::FromLow(2 * k + 1) << 25) - Uint128::FromLow(2);
+  const Uint128 value = Uint128::FromLow(k) << 26;
+  if (k != kIntegerBit) {
+    return {(Uint128::FromLow(2 * k - 1) << 25) - Uint128::FromLow(2), value, high};
+  }
+  return {(Uint128::FromLow(4 * k - 1) << 24) - Uint128::FromLow(1), value, high};
+}
+
+// x * y for x < 2^67 and y < 2^121, in three words, least significant first.
+std::array<uint64_t, 3> WideProduct(Uint128 x, Uint128 y) {
+  const Uint128 low = Uint128::Product(x.Low(), y.Low());
+  const Uint128 cross1 = Uint128::Product(x.Low(), y.High());
+  const Uint128 cross2 = Uint128::Product(x.High(), y.Low());
+  const Uint128 middle = Uint128::FromLow(low.High()) + Uint128::FromLow(cross1.Low()) +
+                         Uint128::FromLow(cross2.Low());
+  return {low.Low(), middle.Low(),
+          cross1.High() + cross2.High() + x.High() * y.High() + middle.High()};
+}
+
+// Bits from..from + 63 of words.
+uint64_t BitsFrom(const std::array<uint64_t, 3>& words, int from) {
+  const int word = from / 64;
+  const int bit = from % 64;
+  uint64_t bits = words[word] >> bit;
+  if (bit != 0 && word + 1 < 3) bits |= words[word + 1] << (64 - bit);
+  return bits;
+}
+
+// Whether the bits below `count` are all zero.
+bool ZeroBelow(const std::array<uint64_t, 3>& words, int count) {
+  for (int word = 0; word < count / 64; ++word) {
+    if (words[word] != 0) return false;
+  }
+  return count % 64 == 0 || (words[count / 64] & ((uint64_t{1} << (count % 64)) - 1)) == 0;
+}
+
+// x * five / 2^shift. REQUIRES: 1 <= shift < 192, the quotient below 2^64.
+Scaled MultiplyShift(Uint128 x, Uint128 five, int shift) {
+  const std::array<uint64_t, 3> product = WideProduct(x, five);
+  const bool halfBit = (BitsFrom(product, shift - 1) & 1) != 0;
+  const bool restBelowHalf = ZeroBelow(product, shift - 1);
+  int againstHalf = 1;
+  if (!halfBit) {
+    againstHalf = -1;
+  } else if (restBelowHalf) {
+    againstHalf = 0;
+  }
+  return {BitsFrom(product, shift), !halfBit && restBelowHalf, againstHalf};
+}
+
+// x * 2^shift / five. REQUIRES: the quotient below 2^64, five << -shift
+// below 2^63.
+Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
+  const Uint128 dividend = shift >= 0 ? x << shift : x;
+  const uint64_t divisor = shift >= 0 ? five : five << -shift;
+  uint64_t remainder = 0;
+  const uint64_t whole = Uint128::DivideNarrow(dividend, divisor, remainder);
+  const uint64_t twice = 2 * remainder;
+  return {whole, remainder == 0, twice < divisor ? -1 : (twice == divisor ? 0 : 1)};
+}
+
+}  // namespace
+
+ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
+  // Scaled by 2^(p - 26) / 10^q, the interval is from 7.5 (3/4 of 10, below
+  // a power of two) to 100 units wide: it holds at least one whole number,
+  // and at most one multiple of 100.
+  const int q = FloorLog10Pow2(p) - 1;
+  const auto scale = [&](Uint128 x) {
+    return q <= 0 ? MultiplyShift(x, kPowersOfFive[-q], 26 - p + q)
+                  : ShiftDivide(x, p - 26 - q, kPowersOfFive[q].Low());
+  };
+  const Bounds bounds = DecimalsEncodingTo(k);
+  // The low bound encodes back, the high one not.
+  return ShortestInInterval(
+      {scale(bounds.low), scale(bounds.value), scale(bounds.high), true, false, q});
+}
+
+}  // namespace chart2auto

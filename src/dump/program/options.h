@@ -1,0 +1,52 @@
+// autodump's command line.
+//
+//   autodump [--json | --csv | --raw] [--records LIST] AUTOFILE
+//   autodump --charts [--json | --csv | --raw] [--records LIST] CHARTFILE
+//   autodump --check [--json] CHARTFILE
+//   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
+//   autodump --help | --version
+//
+// "-" names standard input. The formats' options come from the table of
+// formats (formats/format_table.h).
+
+#ifndef CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_
+#define CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "dump/fields/dump_layout.h"
+#include "dump/fields/record_list.h"
+#include "dump/formats/format_table.h"
+#include "records/counted_text.h"
+
+namespace chart2auto {
+
+struct DumpOptions {
+  enum class Action { kDump, kCheck, kDiff, kHelp, kVersion };
+  Action action = Action::kDump;
+  RecordLayout layout = RecordLayout::kAuto;  // kChart with --charts
+  const OutputFormat* format = OutputFormats().front();
+  bool recordsGiven = false;
+  RecordList records;  // every record unless --records is given
+  std::string fileName;
+  std::string secondFileName;         // B of --diff
+  std::optional<ByteSpan> fileBytes;  // the file, read from memory (the browser module)
+};
+
+// Reads the arguments after the program's name. Options may come before or
+// after the files; "--" ends the options. Throws DumpFailure (kUsage) for a
+// command line that is not sound.
+DumpOptions ParseDumpOptions(const std::vector<std::string>& args);
+
+// Throws DumpFailure (kUsage) when the format has no form for the action,
+// or --check is given records.
+void CheckFormOfAction(const DumpOptions& options);
+
+// The text of --help (usage.cc).
+std::string DumpUsage();
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_

@@ -1,0 +1,24 @@
+// Bytes from outside the records (file names, the user's words, the
+// system's reasons) made into text that terminals and tools take: one line
+// of valid UTF-8, whatever the bytes.
+
+#ifndef CHART2AUTO_DUMP_TEXT_UTF8_TEXT_H_
+#define CHART2AUTO_DUMP_TEXT_UTF8_TEXT_H_
+
+#include <string>
+#include <string_view>
+
+namespace chart2auto {
+
+// The bytes for a line of text: UTF-8 characters as they are, and each byte
+// of a control character (C0, DEL, C1) or of a piece that is not UTF-8 as
+// \xNN, two upper-case hex digits, as the table shows record bytes.
+std::string ShownBytes(std::string_view bytes);
+
+// The bytes as valid UTF-8: each maximal piece that is not UTF-8 (a maximal
+// subpart, as Unicode calls it) replaced by U+FFFD, everything else kept.
+std::string RepairedUtf8(std::string_view bytes);
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_TEXT_UTF8_TEXT_H_

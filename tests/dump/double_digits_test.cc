@@ -1,0 +1,91 @@
+// The digits of doubles for a library without to_chars (the browser
+// build's), held to this machine's std::to_chars: every power of two, the
+// largest significand of every exponent, subnormals, and random values.
+
+#include "dump/numbers/double_digits.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cstdint>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace chart2auto {
+namespace {
+
+constexpr uint64_t kSignBit = uint64_t{1} << 63;
+constexpr uint64_t kFractionMask = (uint64_t{1} << 52) - 1;
+
+// The digits and exponent of to_chars' shortest scientific form.
+ShortDecimal ToCharsDigits(uint64_t bits) {
+  char text[40];
+  const double value = std::bit_cast<double>(bits & ~kSignBit);
+  const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  ShortDecimal decimal{0, 0};
+  int count = 0;
+  const char* at = text;
+  for (; at != end && *at != 'e'; ++at) {
+    if (*at == '.') continue;
+    decimal.digits = 10 * decimal.digits + static_cast<uint64_t>(*at - '0');
+    ++count;
+  }
+  decimal.exponent = std::atoi(std::string(at + 1, end).c_str()) - (count - 1);
+  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  return decimal;
+}
+
+std::string Shown(ShortDecimal decimal) {
+  return std::to_string(decimal.digits) + "e" + std::to_string(decimal.exponent);
+}
+
+// The doubles whose digits differ from to_chars', shown.
+std::vector<std::string> Mismatches(const std::vector<uint64_t>& values) {
+  std::vector<std::string> mismatches;
+  for (uint64_t bits : values) {
+    const ShortDecimal got = ShortestDoubleDigits(bits);
+    const ShortDecimal expected = ToCharsDigits(bits);
+    if (got.digits != expected.digits || got.exponent != expected.exponent) {
+      char hex[20];
+      std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
+      mismatches.push_back(std::string(hex) + ": " + Shown(got) + " for " + Shown(expected));
+    }
+  }
+  return mismatches;
+}
+
+// Below a power of two the gap to the next double down is half as wide: the
+// shortest decimal may lie in the wider half only, or in neither neighbour
+// of the nearest rounding at some length.
+TEST(DoubleDigitsTest, EveryPowerOfTwoAndEveryLargestSignificand) {
+  std::vector<uint64_t> values;
+  for (uint64_t sign : {uint64_t{0}, kSignBit}) {
+    for (uint64_t exponent = 1; exponent <= 2046; ++exponent) {
+      values.push_back(sign | exponent << 52);
+      values.push_back(sign | exponent << 52 | kFractionMask);
+    }
+    for (int bit = 0; bit < 52; ++bit) values.push_back(sign | uint64_t{1} << bit);  // subnormal
+    values.push_back(sign | kFractionMask);  // the largest subnormal
+  }
+  const std::vector<std::string> mismatches = Mismatches(values);
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << values.size()
+                                  << " differ, first " << mismatches.front();
+}
+
+TEST(DoubleDigitsTest, RandomValuesOfEveryExponent) {
+  std::mt19937_64 random(19);
+  std::vector<uint64_t> values;
+  while (values.size() < 100000) {
+    const uint64_t bits = random();
+    if ((bits & ~kSignBit) != 0 && (bits >> 52 & 0x7FF) != 0x7FF) values.push_back(bits);
+  }
+  const std::vector<std::string> mismatches = Mismatches(values);
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << values.size()
+                                  << " differ, first " << mismatches.front();
+}
+
+}  // namespace
+}  // namespace chart2auto
