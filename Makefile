@@ -23,7 +23,7 @@ run: release
 	@mkdir -p $(BUILD_DIR)/run
 	@cd $(BUILD_DIR)/run && rm -f AUTO.DAT && ../release/chart2auto ../../$(SAMPLE)
 	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$(( $$(stat -c %s $(BUILD_DIR)/run/AUTO.DAT) / 484 )) records"
-	@$(BUILD_DIR)/release/src/dump/autodump $(BUILD_DIR)/run/AUTO.DAT
+	@$(BUILD_DIR)/release/autodump $(BUILD_DIR)/run/AUTO.DAT
 
 test:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
@@ -34,7 +34,7 @@ test:
 
 # Rebuilds the bundled sample chart file from its generator.
 sample: release
-	@$(BUILD_DIR)/release/tools/make_sample $(SAMPLE)
+	@$(BUILD_DIR)/release/make_sample $(SAMPLE)
 
 # Installing and packaging the Release build: both programs and their manual
 # pages. `make install PREFIX=/usr DESTDIR=/tmp/stage` stages the files.
@@ -64,10 +64,10 @@ windows:
 	@cmake -S . -B $(BUILD_DIR)/windows-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DCHART2AUTO_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
 	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto autodump
-	@for exe in chart2auto.exe src/dump/autodump.exe; do \
+	@for exe in chart2auto.exe autodump.exe; do \
 	  tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/$$exe \
 	    || exit 1; done
-	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe and src/dump/autodump.exe"
+	@echo "Wrote $(BUILD_DIR)/windows-release/chart2auto.exe and autodump.exe"
 
 test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
@@ -105,7 +105,7 @@ FUZZ_MAX_LEN_dump_fuzzer              := 8000
 # fuzz-one(NAME): fuzzes NAME from the committed seeds and from what earlier
 # sessions found; new finds stay in the build folder.
 fuzz-one = mkdir -p $(BUILD_DIR)/fuzz/corpus/$(1) $(BUILD_DIR)/fuzz/findings && \
-  nice -n 10 $(BUILD_DIR)/fuzz/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) \
+  nice -n 10 $(BUILD_DIR)/fuzz/$(1) -max_total_time=$(FUZZ_SECONDS) \
     -max_len=$(FUZZ_MAX_LEN_$(1)) -print_final_stats=1 \
     -artifact_prefix=$(BUILD_DIR)/fuzz/findings/$(1)- \
     $(BUILD_DIR)/fuzz/corpus/$(1) fuzz/corpus/$(1)
@@ -137,7 +137,7 @@ test-extended-long:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@cmake -S . -B $(BUILD_DIR)/extended-long $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BUILD_DIR)/extended-long -j 2 --target extended80_long_check
-	@$(BUILD_DIR)/extended-long/tests/extended/extended80_long_check $(EXTENDED_CASES)
+	@$(BUILD_DIR)/extended-long/extended80_long_check $(EXTENDED_CASES)
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
 # whole process against its floor program (bench/compare_processes.sh), then
@@ -153,10 +153,10 @@ bench:
 	@cmake -S . -B $(BUILD_DIR)/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
 	  -DCHART2AUTO_TESTS=OFF -DCHART2AUTO_BENCH=ON >/dev/null
 	@cmake --build $(BUILD_DIR)/bench -j 2
-	@$(BUILD_DIR)/bench/bench/chart2auto_bench
+	@$(BUILD_DIR)/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
-	  $(BUILD_DIR)/bench/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
-	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/src/dump/autodump \
+	  $(BUILD_DIR)/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
+	@bench/autodump_throughput.sh $(BUILD_DIR)/bench/autodump \
 	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE)
 
 # The page: the converter and autodump as WebAssembly (emscripten), with the
