@@ -1,11 +1,19 @@
 # The two everyday commands: `make run` and `make test`; `make windows` and
 # `make test-windows` for the Windows build; `make test-cross` for the Linux
 # builds for arm64 and s390x; `make web` and `make test-web` for the page.
+#
+# Every build is a CMake preset (CMakePresets.json, `cmake --list-presets`):
+# configured, built and tested in $(BUILD_DIR)/PRESET by `cmake --preset`,
+# `cmake --build --preset` and `ctest --preset`, here and in tools/.
 
-BUILD_DIR ?= build
+BUILD_DIR := build
 SAMPLE    := examples/sample-charts.dat
-# Warnings are errors in CI.
-CMAKE_FLAGS := -G Ninja $(if $(CI),-DCHART2AUTO_WERROR=ON)
+# As many compile jobs and test processes as the machine has processors.
+export CMAKE_BUILD_PARALLEL_LEVEL ?= $(shell nproc)
+export CTEST_PARALLEL_LEVEL ?= $(shell nproc)
+
+# preset(NAME): configures the preset NAME quietly, then builds it.
+preset = cmake --preset $(1) >/dev/null && cmake --build --preset $(1)
 
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
 TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
@@ -15,21 +23,18 @@ TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
 # The Release build of both programs, for run, sample, install and package.
 release:
 	@tools/ensure-packages $(BUILD_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/release -j 2 --target chart2auto autodump make_sample
+	@$(call preset,release)
 
 run: release
 	@mkdir -p $(BUILD_DIR)/run
 	@cd $(BUILD_DIR)/run && rm -f AUTO.DAT && ../release/chart2auto ../../$(SAMPLE)
-	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$(( $$(stat -c %s $(BUILD_DIR)/run/AUTO.DAT) / 484 )) records"
+	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$($(BUILD_DIR)/release/autodump --json $(BUILD_DIR)/run/AUTO.DAT | wc -l) records"
 	@$(BUILD_DIR)/release/autodump $(BUILD_DIR)/run/AUTO.DAT
 
 test:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/test $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(BUILD_DIR)/test -j 2
-	@cd $(BUILD_DIR)/test && ctest --output-on-failure -j 2
+	@$(call preset,test)
+	@ctest --preset test
 	@$(MAKE) --no-print-directory test-sanitized
 
 # Rebuilds the bundled sample chart file from its generator.
@@ -61,9 +66,7 @@ WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=/us
 
 windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(MINGW_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/windows-release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake >/dev/null
-	@cmake --build $(BUILD_DIR)/windows-release -j 2 --target chart2auto autodump
+	@$(call preset,windows-release)
 	@for exe in chart2auto.exe autodump.exe; do \
 	  tools/check-imports x86_64-w64-mingw32-objdump $(BUILD_DIR)/windows-release/$$exe \
 	    || exit 1; done
@@ -71,7 +74,7 @@ windows:
 
 test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
-	@tools/test-windows $(BUILD_DIR) $(CMAKE_FLAGS)
+	@tools/test-windows
 
 # The Linux builds for arm64 and for s390x (big-endian): cross-compiled with
 # Debian's compilers, every test run under qemu-user, and their AUTO.DAT set
@@ -85,7 +88,7 @@ CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
 
 test-cross: windows
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(CROSS_PACKAGES)
-	@tools/test-cross $(BUILD_DIR) $(BUILD_DIR)/windows-release/chart2auto.exe $(CMAKE_FLAGS)
+	@tools/test-cross
 
 # The whole suite again under AddressSanitizer and UBSan, built with clang so
 # that the fuzzers' committed inputs replay in the same run. `make test` ends
@@ -114,16 +117,12 @@ fuzz-one = mkdir -p $(BUILD_DIR)/fuzz/corpus/$(1) $(BUILD_DIR)/fuzz/findings && 
 
 test-sanitized:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(STRESS_PACKAGES)
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)/sanitized $(CMAKE_FLAGS) \
-	  -DCHART2AUTO_SANITIZE=ON -DCHART2AUTO_FUZZ=ON >/dev/null
-	@cmake --build $(BUILD_DIR)/sanitized -j 2
-	@cd $(BUILD_DIR)/sanitized && ctest --output-on-failure -j 2
+	@$(call preset,sanitized)
+	@ctest --preset sanitized
 
 fuzz:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(STRESS_PACKAGES)
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_DIR)/fuzz $(CMAKE_FLAGS) \
-	  -DCHART2AUTO_FUZZ=ON -DCHART2AUTO_TESTS=OFF >/dev/null
-	@cmake --build $(BUILD_DIR)/fuzz -j 2
+	@$(call preset,fuzz)
 	@$(foreach f,$(FUZZERS),$(call fuzz-one,$(f)) && ) true
 
 # The extended arithmetic against the x87, 10^7 random cases of each
@@ -135,8 +134,7 @@ EXTENDED_CASES ?= 10000000
 
 test-extended-long:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/extended-long $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BUILD_DIR)/extended-long -j 2 --target extended80_long_check
+	@$(call preset,extended-long)
 	@$(BUILD_DIR)/extended-long/extended80_long_check $(EXTENDED_CASES)
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
@@ -150,9 +148,7 @@ BENCH_RUNS ?= 400
 
 bench:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(BENCH_PACKAGES)
-	@cmake -S . -B $(BUILD_DIR)/bench $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release \
-	  -DCHART2AUTO_TESTS=OFF -DCHART2AUTO_BENCH=ON >/dev/null
-	@cmake --build $(BUILD_DIR)/bench -j 2
+	@$(call preset,bench)
 	@$(BUILD_DIR)/bench/chart2auto_bench
 	@bench/compare_processes.sh $(BUILD_DIR)/bench/chart2auto \
 	  $(BUILD_DIR)/bench/process_floor $(SAMPLE) $(BENCH_RUNS)
@@ -166,18 +162,13 @@ bench:
 # tests/web/package-lock.json; it downloads no browser).
 WEB_PACKAGES  := emscripten=emcc nodejs=node npm=npm
 PAGE_PACKAGES := chromium=/usr/bin/chromium
-# emscripten's JavaScript tools find their modules through NODE_PATH.
-WEB_ENV       := NODE_PATH=/usr/share/nodejs
-WEB_FLAGS     := $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-                 -DCHART2AUTO_SITE_DIR=$(abspath $(BUILD_DIR))/web
 NPM_DIR       := $(BUILD_DIR)/npm
 
 .PHONY: web test-web
 
 web:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(WEB_PACKAGES)
-	@$(WEB_ENV) emcmake cmake -S . -B $(BUILD_DIR)/wasm $(WEB_FLAGS) >/dev/null
-	@$(WEB_ENV) cmake --build $(BUILD_DIR)/wasm -j 2 --target site
+	@$(call preset,wasm)
 	@echo "Wrote $(BUILD_DIR)/web: $$(du -cb $(BUILD_DIR)/web/* | tail -1 | cut -f1) bytes in $$(ls $(BUILD_DIR)/web | wc -l) files"
 
 $(NPM_DIR)/node_modules/.package-lock.json: tests/web/package.json tests/web/package-lock.json
@@ -188,9 +179,7 @@ $(NPM_DIR)/node_modules/.package-lock.json: tests/web/package.json tests/web/pac
 
 test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(PAGE_PACKAGES)
-	@$(WEB_ENV) cmake -S . -B $(BUILD_DIR)/wasm -DCHART2AUTO_NATIVE=$(abspath $(BUILD_DIR))/release/chart2auto \
-	  -DCHART2AUTO_NPM_DIR=$(abspath $(NPM_DIR)) >/dev/null
-	@cd $(BUILD_DIR)/wasm && rm -f page-timing.txt && ctest --output-on-failure
+	@rm -f $(BUILD_DIR)/wasm/page-timing.txt && ctest --preset wasm
 	@cat $(BUILD_DIR)/wasm/page-timing.txt
 
 # The release files (tools/dist) into $(BUILD_DIR)/dist, and each of them
@@ -207,11 +196,11 @@ TEST_DIST_PACKAGES := unzip=unzip wine64=/usr/lib/wine/wine64 lintian=lintian ma
 
 dist:
 	@tools/ensure-packages $(DIST_PACKAGES)
-	@tools/dist $(BUILD_DIR) $(DIST_ARTIFACTS) -- $(CMAKE_FLAGS)
+	@tools/dist $(DIST_ARTIFACTS)
 
 test-dist: dist $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(TEST_DIST_PACKAGES)
-	@tools/test-dist $(BUILD_DIR) $(DIST_ARTIFACTS)
+	@tools/test-dist $(DIST_ARTIFACTS)
 
 # make dist again in a fresh clone of the last commit, and the two
 # SHA256SUMS compared.
