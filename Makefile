@@ -59,7 +59,9 @@ package: release
 # The Windows build: chart2auto.exe and autodump.exe cross-compiled with
 # mingw-w64, and their tests run under Wine (tools/test-windows).
 MINGW_PACKAGES := g++-mingw-w64-x86-64-posix=x86_64-w64-mingw32-g++-posix
-WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=/usr/lib/wine/wine64 \
+# Where Wine is, as tools/wine-session says.
+WINE           := $(shell bash -c '. tools/wine-session && echo "$$wine"')
+WINE_PACKAGES  := g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix wine64=$(WINE) \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc
 
 .PHONY: windows test-windows
@@ -82,7 +84,7 @@ test-windows:
 CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
                   g++-s390x-linux-gnu=s390x-linux-gnu-g++ qemu-user=/usr/bin/qemu-s390x \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc \
-                  wine64=/usr/lib/wine/wine64
+                  wine64=$(WINE)
 
 .PHONY: test-cross
 
@@ -189,7 +191,7 @@ DIST_ARTIFACTS ?= linux-x86_64 linux-aarch64 windows-x86_64 windows-i686 web deb
 DIST_PACKAGES  := $(BUILD_PACKAGES) $(MINGW_PACKAGES) $(WEB_PACKAGES) \
                   g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix \
                   g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip
-TEST_DIST_PACKAGES := unzip=unzip wine64=/usr/lib/wine/wine64 lintian=lintian man-db=man \
+TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
                       groff-base=groff qemu-user=/usr/bin/qemu-aarch64 $(PAGE_PACKAGES)
 
 .PHONY: dist test-dist check-reproducible
