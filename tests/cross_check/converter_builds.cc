@@ -1,5 +1,6 @@
 #include "cross_check/converter_builds.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -10,19 +11,21 @@
 namespace chart2auto {
 namespace {
 
-// A Linux build for another processor, from "NAME=COMMAND": the words of
-// COMMAND, split at blanks, start its converter.
+// A Linux build for another processor, from "NAME=FOLDER=EMULATOR": its
+// converter is FOLDER/chart2auto, started by the words of EMULATOR.
 ConverterBuild ForeignLinuxBuild(const std::string& entry) {
-  const size_t equals = entry.find('=');
+  const size_t nameEnd = entry.find('=');
+  const size_t folderEnd = entry.find('=', nameEnd + 1);
   std::vector<std::string> command;
-  std::istringstream words(entry.substr(equals + 1));
+  std::istringstream words(entry.substr(folderEnd + 1));
   for (std::string word; words >> word;) command.push_back(word);
+  command.push_back(entry.substr(nameEnd + 1, folderEnd - nameEnd - 1) + "/chart2auto");
   ConverterRunner run = [command](const ProcessOptions& options) {
     ProcessOptions withCommand = options;
     withCommand.args.insert(withCommand.args.begin(), command.begin() + 1, command.end());
     return RunProcess(command.front(), withCommand);
   };
-  return {entry.substr(0, equals) + " Linux", run, "chart2auto", '/'};
+  return {entry.substr(0, nameEnd) + " Linux", run, "chart2auto", '/'};
 }
 
 }  // namespace
@@ -32,9 +35,10 @@ std::vector<ConverterBuild> BuildsToCrossCheck() {
 #ifdef CHART2AUTO_WINDOWS_EXE
   builds.push_back(WindowsBuild());
 #endif
-  std::istringstream entries(CHART2AUTO_FOREIGN_CONVERTERS);
+  std::istringstream entries(CHART2AUTO_CROSS_BUILDS);
   for (std::string entry; std::getline(entries, entry, '|');) {
-    if (entry.find('=') != std::string::npos) builds.push_back(ForeignLinuxBuild(entry));
+    if (std::count(entry.begin(), entry.end(), '=') >= 2)
+      builds.push_back(ForeignLinuxBuild(entry));
   }
   return builds;
 }
