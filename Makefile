@@ -1,6 +1,6 @@
 # The two everyday commands: `make run` and `make test`; `make windows` and
 # `make test-windows` for the Windows build; `make test-cross` for the Linux
-# builds for arm64 and s390x; `make web` and `make test-web` for the page.
+# builds for arm64, s390x and i686; `make web` and `make test-web` for the page.
 #
 # Every build is a CMake preset (CMakePresets.json, `cmake --list-presets`):
 # configured, built and tested in $(BUILD_DIR)/PRESET by `cmake --preset`,
@@ -78,11 +78,13 @@ test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows
 
-# The Linux builds for arm64 and for s390x (big-endian): cross-compiled with
-# Debian's compilers, every test run under qemu-user, and their AUTO.DAT set
-# beside this machine's and the Windows build's (tools/test-cross).
+# The Linux builds for arm64, for s390x (big-endian) and for i686 (32-bit):
+# cross-compiled with Debian's compilers, every test run under qemu-user, and
+# their AUTO.DAT set beside this machine's and the Windows build's
+# (tools/test-cross).
 CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
-                  g++-s390x-linux-gnu=s390x-linux-gnu-g++ qemu-user=/usr/bin/qemu-s390x \
+                  g++-s390x-linux-gnu=s390x-linux-gnu-g++ g++-i686-linux-gnu=i686-linux-gnu-g++ \
+                  qemu-user=/usr/bin/qemu-s390x \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc \
                   wine64=$(WINE)
 
