@@ -12,6 +12,10 @@ std::string RecordReader::ReadFromFile(std::span<uint8_t>, size_t& delivered) {
   return "no files in this build";
 }
 
+size_t RecordReader::SkipInFile(size_t) {
+  return 0;
+}
+
 void RecordReader::CloseFile() {}
 
 void Output::WriteToFile() {

@@ -214,26 +214,25 @@ void Differ::Summary(size_t compared) {
 
 bool DiffRecords(DiffInput a, DiffInput b, const DiffOptions& options, Output& out) {
   Differ differ(options, out, a.name, b.name);
-  size_t number = FirstRecordNumber(options.layout);
   size_t compared = 0;
-  ByteSpan recordA = a.reader.Next();
-  ByteSpan recordB = b.reader.Next();
-  for (; !recordA.empty() && !recordB.empty(); ++number) {
-    if (options.selected.Contains(number)) {
-      differ.CompareRecords(number, recordA, recordB);
-      ++compared;
-    }
-    recordA = a.reader.Next();
-    recordB = b.reader.Next();
+  size_t numberA = FirstRecordNumber(options.layout);
+  size_t numberB = numberA;
+  ByteSpan recordA = NextSelected(a.reader, options.selected, numberA);
+  ByteSpan recordB = NextSelected(b.reader, options.selected, numberB);
+  while (!recordA.empty() && !recordB.empty()) {
+    differ.CompareRecords(numberA, recordA, recordB);
+    ++compared;
+    recordA = NextSelected(a.reader, options.selected, ++numberA);
+    recordB = NextSelected(b.reader, options.selected, ++numberB);
   }
   // The longer file's further records that are selected.
   DiffInput& longer = recordA.empty() ? b : a;
   ByteSpan extra = recordA.empty() ? recordB : recordA;
+  size_t number = recordA.empty() ? numberB : numberA;
   size_t extraCount = 0;
   size_t first = 0;
   size_t last = 0;
-  for (; !extra.empty(); ++number, extra = longer.reader.Next()) {
-    if (!options.selected.Contains(number)) continue;
+  for (; !extra.empty(); extra = NextSelected(longer.reader, options.selected, ++number)) {
     if (extraCount++ == 0) first = number;
     last = number;
   }

@@ -97,9 +97,9 @@ std::unique_ptr<DumpSink> TableSink(RecordLayout layout, Output& out) {
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
                  DumpSink& sink) {
   for (size_t number = FirstRecordNumber(layout);; ++number) {
-    const ByteSpan record = reader.Next();
+    const ByteSpan record = NextSelected(reader, selected, number);
     if (record.empty()) break;
-    if (selected.Contains(number)) sink.Add(number, record);
+    sink.Add(number, record);
   }
   sink.Finish();
 }

@@ -45,7 +45,8 @@ std::unique_ptr<DumpSink> JsonSink(RecordLayout layout, Output& out);
 std::unique_ptr<DumpSink> CsvSink(RecordLayout layout, Output& out);
 
 // Hands the selected records of reader to sink, numbered as the layout
-// numbers them, and stops reading after the last one selected.
+// numbers them, passes over the others (unread where the file can be
+// positioned), and stops reading after the last one selected.
 void FeedRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
                  DumpSink& sink);
 

@@ -47,6 +47,17 @@ bool RecordList::Contains(size_t number) const {
   });
 }
 
+std::optional<size_t> RecordList::NextFrom(size_t number) const {
+  if (all_) return number;
+  std::optional<size_t> next;
+  for (const Range& range : ranges_) {
+    if (range.last && *range.last < number) continue;
+    const size_t from = std::max(range.first, number);
+    if (!next || from < *next) next = from;
+  }
+  return next;
+}
+
 std::optional<size_t> RecordList::Last() const {
   if (all_) return std::nullopt;
   size_t last = 0;

@@ -21,6 +21,8 @@ class RecordList {
   static std::optional<RecordList> Parse(const std::string& text);
 
   bool Contains(size_t number) const;
+  // The lowest number selected from `number` on; none past the last.
+  std::optional<size_t> NextFrom(size_t number) const;
   // The highest number selected; none for an open range or every record.
   std::optional<size_t> Last() const;
 

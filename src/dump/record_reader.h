@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "dump/record_list.h"
 #include "platform/platform_file.h"
 #include "records/counted_text.h"
 
@@ -38,6 +39,11 @@ class RecordReader {
   // The next whole record, valid until the next call; empty at the end of
   // the input, at the limit, or after a failed read (see error()).
   ByteSpan Next();
+  // Passes over up to `records` whole records without handing them out: a
+  // file that can be positioned is moved past them unread, anything else
+  // read through. Returns how many it passed over, fewer only where Next()
+  // would have come back empty.
+  size_t Skip(size_t records);
 
   // Whether the input ended (as opposed to the limit being reached).
   bool AtEnd() const { return ended_ && used_ + recordSize_ > filled_; }
@@ -52,6 +58,9 @@ class RecordReader {
   // or from memory. Returns the system's reason of a failed read, else "".
   std::string ReadBlock(std::span<uint8_t> into, size_t& delivered);
   std::string ReadFromFile(std::span<uint8_t> into, size_t& delivered);
+  // Moves the input itself past up to `records` whole records, where it can.
+  size_t SkipInInput(size_t records);
+  size_t SkipInFile(size_t records);
   void CloseFile();
 
   size_t recordSize_;
@@ -64,6 +73,12 @@ class RecordReader {
   PlatformHandle handle_ = kInvalidHandle;
   std::string error_;
 };
+
+// The next record that `selected` holds, counting from `number`, which the
+// next record of the reader has: passes over those not selected and sets
+// `number` to the record's own. Empty at the end of the input or of the
+// selection.
+ByteSpan NextSelected(RecordReader& reader, const RecordList& selected, size_t& number);
 
 }  // namespace chart2auto
 

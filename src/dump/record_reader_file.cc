@@ -17,6 +17,10 @@ std::string RecordReader::ReadFromFile(std::span<uint8_t> into, size_t& delivere
   return code != 0 ? ErrorText(code) : std::string();
 }
 
+size_t RecordReader::SkipInFile(size_t records) {
+  return static_cast<size_t>(SkipWholeBlocks(handle_, recordSize_, records));
+}
+
 void RecordReader::CloseFile() {
   chart2auto::CloseFile(handle_);
 }
