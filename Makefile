@@ -18,7 +18,7 @@ preset = cmake --preset $(1) >/dev/null && cmake --build --preset $(1)
 BUILD_PACKAGES := cmake=cmake g++=g++ ninja-build=ninja
 TEST_PACKAGES  := libgtest-dev=/usr/include/gtest/gtest.h python3=python3
 
-.PHONY: release run test sample
+.PHONY: release run test golden sample
 
 # The Release build of both programs, for run, sample, install and package.
 release:
@@ -36,6 +36,14 @@ test:
 	@$(call preset,test)
 	@ctest --preset test
 	@$(MAKE) --no-print-directory test-sanitized
+
+# Remakes every golden file (the sample's AUTO.DAT, autodump's outputs, the
+# extended arithmetic's vectors) from the test build; `git diff` shows the
+# changes.
+golden:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@cmake --preset test >/dev/null
+	@cmake --build --preset golden
 
 # Rebuilds the bundled sample chart file from its generator.
 sample: release
