@@ -105,10 +105,11 @@ test-cross: windows
 # The whole suite again under AddressSanitizer and UBSan, built with clang so
 # that the fuzzers' committed inputs replay in the same run. `make test` ends
 # with it; `make fuzz` fuzzes each harness for FUZZ_SECONDS, one at a time.
-# The fuzzer runtime where clang itself looks for it; the bare name, which
-# no command has, while clang or the runtime is missing.
-CLANG_FUZZER_RT = $(shell clang -print-file-name=libclang_rt.fuzzer-x86_64.a 2>/dev/null \
-                    || echo libclang_rt.fuzzer-x86_64.a)
+# The fuzzer runtime of this machine's processor where clang itself looks
+# for it; the bare name, which no command has, while clang or the runtime is
+# missing.
+CLANG_FUZZER_RT = $(shell rt=libclang_rt.fuzzer-$$(uname -m).a; \
+                    clang -print-file-name=$$rt 2>/dev/null || echo $$rt)
 STRESS_PACKAGES = clang=clang++ libclang-rt-dev=$(CLANG_FUZZER_RT) valgrind=valgrind
 FUZZERS      := real6_fuzzer record_conversion_fuzzer whole_run_fuzzer dump_fuzzer
 FUZZ_SECONDS ?= 60
