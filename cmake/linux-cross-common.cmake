@@ -15,4 +15,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${CHART2AUTO_QEMU_CPU})
+# Cached, so that the cross-check and the scripts find it in the build.
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${CHART2AUTO_QEMU_CPU} CACHE FILEPATH
+    "Runs this build's programs on this machine")

@@ -59,6 +59,12 @@ PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode);
 // Input that arrives in pieces is collected, also from a non-blocking pipe.
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered);
 
+// Moves the read position of a file that can be positioned (a regular file)
+// forward over up to `count` blocks of `blockSize` bytes, as many whole ones
+// as the file still holds, and returns how many it passed over. Pipes,
+// terminals and devices pass over none: they are to be read through.
+uint64_t SkipWholeBlocks(PlatformHandle handle, uint64_t blockSize, uint64_t count);
+
 // One write call; `accepted` tells how many bytes the platform took.
 int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t& accepted);
 

@@ -1,4 +1,4 @@
-// The process on POSIX (x86-64).
+// The process on POSIX.
 
 #include <signal.h>
 #include <unistd.h>

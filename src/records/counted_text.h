@@ -45,7 +45,6 @@ class TextField {
   size_t Capacity() const { return bytes_.size() - 1; }
   uint8_t Length() const { return bytes_[0]; }
   uint8_t& operator[](size_t position) { return bytes_[position]; }  // 1-based characters
-  TextSource AsSource() const { return TextSource(bytes_); }
 
   // Sets the length to `length` and writes `chars` from character position
   // `position` (1-based), both clamped to the field.

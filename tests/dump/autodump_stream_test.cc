@@ -60,6 +60,28 @@ TEST(AutodumpStreamTest, StandardInputInPiecesGivesWhatTheFileGives) {
   }
 }
 
+// A file is passed over up to the records selected, a pipe read through:
+// both show the same records and tell the same partial record at the end,
+// also when the selection starts past it.
+TEST(AutodumpStreamTest, SelectedRecordsOfAFileAreThoseOfThePipe) {
+  std::string bytes = SampleBytes();
+  bytes.resize(10 * kChartSize + 700);
+  TempDir dir;
+  WriteFileBytes(dir / "cut.dat", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  for (const char* records : {"2,7-", "5,20-", "40-"}) {
+    const ProcessResult file =
+        RunAutodump({"--charts", "--records", records, "cut.dat"}, dir.path());
+    const ProcessResult piped = RunAutodumpOn({"--charts", "--records", records, "-"}, {bytes});
+    EXPECT_EQ(file.exitCode, 0) << records;
+    EXPECT_EQ(file.out, piped.out) << records;
+    EXPECT_EQ(file.err, "autodump: cut.dat: the last 700 bytes do not make a whole record\n")
+        << records;
+    EXPECT_EQ(piped.err,
+              "autodump: standard input: the last 700 bytes do not make a whole record\n")
+        << records;
+  }
+}
+
 TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
   const ProcessResult charts =
       RunAutodump({"--charts", "--records", "0,2-3,31-", kSample.string()});

@@ -34,6 +34,29 @@ TEST(RecordListTest, SelectsNumbersRangesAndOpenRanges) {
   EXPECT_EQ(RecordList().Last(), std::nullopt);
 }
 
+TEST(RecordListTest, NextFromIsTheLowestSelectedNumberAtOrAfterIt) {
+  const struct {
+    std::string text;
+    size_t from;
+    std::optional<size_t> next;
+  } kCases[] = {
+      {"5", 0, 5},
+      {"5", 5, 5},
+      {"5", 6, std::nullopt},
+      {"9,2-3", 0, 2},
+      {"9,2-3", 3, 3},
+      {"9,2-3", 4, 9},
+      {"30-", 7, 30},
+      {"30-", 1000000, 1000000},
+      {"1,4,7-9", 5, 7},
+      {"1,4,7-9", 10, std::nullopt},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RecordList::Parse(c.text)->NextFrom(c.from), c.next) << c.text << " from " << c.from;
+  }
+  EXPECT_EQ(RecordList().NextFrom(123456), 123456u);
+}
+
 TEST(RecordListTest, RefusesMalformedLists) {
   for (const char* text : {"", ",", "5,", ",5", "a", "5a", "-5", "9-5", "1--2", "1-2-3", " 5", "5 ",
                            "+5", "1,,2", "99999999999999999999999"}) {

@@ -10,8 +10,8 @@ bool WineLostTheRun(const ProcessResult& result) {
 
 }  // namespace
 
-ProcessResult RunUnderWine(ProcessOptions options) {
-  options.args.insert(options.args.begin(), CHART2AUTO_WINDOWS_EXE);
+ProcessResult RunWindowsProgram(const std::string& program, ProcessOptions options) {
+  options.args.insert(options.args.begin(), program);
   ProcessResult result = RunProcess(CHART2AUTO_WINE_RUN, options);
   if (WineLostTheRun(result)) result = RunProcess(CHART2AUTO_WINE_RUN, options);
   return result;

@@ -6,6 +6,7 @@
 #define CHART2AUTO_TESTS_WINDOWS_WINE_PROCESS_H_
 
 #include <string>
+#include <utility>
 
 #include "support/converter_fixture.h"
 #include "support/process.h"
@@ -15,9 +16,14 @@ namespace chart2auto {
 // The module name that the Windows build's reports give.
 inline const std::string kWindowsModule = "chart2auto.exe";
 
-// Runs chart2auto.exe with options.args through tools/wine-run. A run that
+// Runs a Windows program with options.args through tools/wine-run. A run that
 // Wine itself lost ("wine client error", connection reset) is repeated once.
-ProcessResult RunUnderWine(ProcessOptions options);
+ProcessResult RunWindowsProgram(const std::string& program, ProcessOptions options);
+
+// Runs chart2auto.exe so.
+inline ProcessResult RunUnderWine(ProcessOptions options) {
+  return RunWindowsProgram(CHART2AUTO_WINDOWS_EXE, std::move(options));
+}
 
 // The Windows build, for the cases that every build shares.
 inline ConverterBuild WindowsBuild() {

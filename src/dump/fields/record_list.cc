@@ -47,6 +47,17 @@ bool RecordList::Contains(RecordNumber number) const {
   });
 }
 
+std::optional<RecordNumber> RecordList::NextFrom(RecordNumber number) const {
+  if (all_) return number;
+  std::optional<RecordNumber> next;
+  for (const Range& range : ranges_) {
+    if (range.last && *range.last < number) continue;
+    const RecordNumber from = std::max(range.first, number);
+    if (!next || from < *next) next = from;
+  }
+  return next;
+}
+
 std::optional<RecordNumber> RecordList::Last() const {
   if (all_) return std::nullopt;
   RecordNumber last = 0;

@@ -25,6 +25,8 @@ class RecordList {
   static std::optional<RecordList> Parse(const std::string& text);
 
   bool Contains(RecordNumber number) const;
+  // The lowest number selected from `number` on; none past the last.
+  std::optional<RecordNumber> NextFrom(RecordNumber number) const;
   // The highest number selected; none for an open range or every record.
   std::optional<RecordNumber> Last() const;
 

@@ -17,6 +17,10 @@ std::string RecordReader::ReadFromFile(std::span<uint8_t>, size_t& delivered) {
   return "no files in this build";
 }
 
+uint64_t RecordReader::SkipInFile(uint64_t) {
+  return 0;
+}
+
 void RecordReader::CloseFile() {}
 
 Output Output::ToStandardOutput() {

@@ -29,6 +29,20 @@ ByteSpan RecordReader::Next() {
   return record;
 }
 
+uint64_t RecordReader::Skip(uint64_t records) {
+  records = std::min(records, recordsLeft_);
+  // The whole records left in the block, then the input itself, which a
+  // block holds no part of once its whole records are used (see Refill).
+  uint64_t passed = std::min<uint64_t>(records, (filled_ - used_) / recordSize_);
+  used_ += static_cast<size_t>(passed) * recordSize_;
+  if (passed < records && used_ == filled_ && !ended_ && error_.empty()) {
+    passed += SkipInInput(records - passed);
+  }
+  recordsLeft_ -= passed;
+  while (passed < records && !Next().empty()) ++passed;
+  return passed;
+}
+
 void RecordReader::ThrowIfFailed() const {
   if (Failed())
     throw DumpFailure(DumpFailure::Kind::kInput, "cannot read " + name_ + ": " + error_);
@@ -52,6 +66,13 @@ void RecordReader::Refill() {
   filled_ = delivered;
   used_ = 0;
   ended_ = !error_.empty() || delivered < wanted;
+}
+
+uint64_t RecordReader::SkipInInput(uint64_t records) {
+  if (!memory_) return SkipInFile(records);
+  const uint64_t passed = std::min<uint64_t>(records, memory_->size() / recordSize_);
+  *memory_ = memory_->subspan(static_cast<size_t>(passed) * recordSize_);
+  return passed;
 }
 
 std::string RecordReader::ReadBlock(std::span<uint8_t> into, size_t& delivered) {

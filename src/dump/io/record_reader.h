@@ -40,6 +40,11 @@ class RecordReader {
   // the input, at the limit, or once the records that arrived before a
   // failed read are handed out (see error()).
   ByteSpan Next();
+  // Passes over up to `records` whole records without handing them out: a
+  // file that can be positioned is moved past them unread, anything else
+  // read through. Returns how many it passed over, fewer only where Next()
+  // would have come back empty.
+  uint64_t Skip(uint64_t records);
 
   // Whether the input ended (as opposed to the limit being reached).
   bool AtEnd() const { return ended_ && used_ + recordSize_ > filled_; }
@@ -58,6 +63,9 @@ class RecordReader {
   // or from memory. Returns the system's reason of a failed read, else "".
   std::string ReadBlock(std::span<uint8_t> into, size_t& delivered);
   std::string ReadFromFile(std::span<uint8_t> into, size_t& delivered);
+  // Moves the input itself past up to `records` whole records, where it can.
+  uint64_t SkipInInput(uint64_t records);
+  uint64_t SkipInFile(uint64_t records);
   void CloseFile();
 
   size_t recordSize_;

@@ -19,6 +19,10 @@ std::string RecordReader::ReadFromFile(std::span<uint8_t> into, size_t& delivere
   return code != 0 ? ErrorText(code) : std::string();
 }
 
+uint64_t RecordReader::SkipInFile(uint64_t records) {
+  return SkipWholeBlocks(handle_, recordSize_, records);
+}
+
 void RecordReader::CloseFile() {
   chart2auto::CloseFile(handle_);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dump/fields/field_values.h"
+#include "dump/modes/selected_records.h"
 
 namespace chart2auto {
 namespace {
@@ -67,23 +68,23 @@ DiffCounts DiffRecords(RecordReader& a, RecordReader& b, RecordLayout layout,
                        const RecordList& selected, DiffSink& sink, const Output& out) {
   Differ differ(layout, sink);
   DiffCounts& counts = differ.counts();
-  RecordNumber number = FirstRecordNumber(layout);
-  ByteSpan recordA = a.Next();
-  ByteSpan recordB = b.Next();
-  for (; !recordA.empty() && !recordB.empty(); ++number) {
-    if (selected.Contains(number)) differ.CompareRecords(number, recordA, recordB);
+  RecordNumber numberA = FirstRecordNumber(layout);
+  RecordNumber numberB = numberA;
+  ByteSpan recordA = NextSelected(a, selected, numberA);
+  ByteSpan recordB = NextSelected(b, selected, numberB);
+  while (!recordA.empty() && !recordB.empty()) {
+    differ.CompareRecords(numberA, recordA, recordB);
     // Nobody reads on, and the answer is known.
     if (out.ReaderGone() && counts.Differ()) return counts;
-    recordA = a.Next();
-    recordB = b.Next();
+    recordA = NextSelected(a, selected, ++numberA);
+    recordB = NextSelected(b, selected, ++numberB);
   }
   if (a.Failed() || b.Failed()) return counts;
-  // One input ended: the other is read on only to its next selected record,
-  // which tells that it holds more, however long it is.
+  // One input ended: the other has been read only to its next selected
+  // record, which tells that it holds more, however long it is.
   RecordReader& longer = recordA.empty() ? b : a;
-  ByteSpan extra = recordA.empty() ? recordB : recordA;
-  for (; !extra.empty() && !selected.Contains(number); ++number) extra = longer.Next();
-  if (longer.Failed()) return counts;
+  const ByteSpan extra = recordA.empty() ? recordB : recordA;
+  const RecordNumber number = recordA.empty() ? numberB : numberA;
   if (!extra.empty()) {
     counts.longer = &longer == &a ? DiffFile::kA : DiffFile::kB;
     sink.OnlyIn(*counts.longer, number);

@@ -11,7 +11,8 @@
 namespace chart2auto {
 
 // Hands the selected records of reader to sink, numbered as the layout
-// numbers them, and finishes the sink after the last one that arrived. A
+// numbers them, passes over the others (unread where the file can be
+// positioned), and finishes the sink after the last one that arrived. A
 // failed read shows in reader.Failed().
 void DumpRecords(RecordReader& reader, RecordLayout layout, const RecordList& selected,
                  DumpSink& sink);
