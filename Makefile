@@ -201,9 +201,9 @@ test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
 DIST_ARTIFACTS ?= linux-x86_64 linux-aarch64 windows-x86_64 windows-i686 web deb-amd64 deb-arm64
 DIST_PACKAGES  := $(BUILD_PACKAGES) $(MINGW_PACKAGES) $(WEB_PACKAGES) \
                   g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix \
-                  g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip
+                  g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip groff-base=groff
 TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
-                      groff-base=groff qemu-user=/usr/bin/qemu-aarch64 $(PAGE_PACKAGES)
+                      groff-base=groff qemu-user=/usr/bin/qemu-aarch64 gnupg=gpg $(PAGE_PACKAGES)
 
 .PHONY: dist test-dist check-reproducible
 

@@ -9,3 +9,17 @@ if(CHART2AUTO_TESTS)
   chart2auto_googletest_from_source(${PROJECT_SOURCE_DIR}/tests/windows/test_main.cc)
   target_link_libraries(chart2auto_gtest_main PUBLIC chart2auto_core)
 endif()
+
+# chart2auto_version_resource(TARGET DESCRIPTION): the program's version
+# resource (packaging/windows/version.rc.in), compiled with windres: file and
+# product version, description and copyright, as Windows shows them.
+enable_language(RC)
+file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE chart2auto_copyright REGEX "^Copyright " LIMIT_COUNT 1)
+function(chart2auto_version_resource target description)
+  set(CHART2AUTO_PROGRAM ${target})
+  set(CHART2AUTO_DESCRIPTION ${description})
+  set(CHART2AUTO_COPYRIGHT ${chart2auto_copyright})
+  set(resource ${PROJECT_BINARY_DIR}/version/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${resource} @ONLY)
+  target_sources(${target} PRIVATE ${resource})
+endfunction()

@@ -2,10 +2,11 @@
 //
 // Converts the charts of CHARTFILE (standard input when none is named) into
 // AUTO.DAT in the current directory. Silent on success; see report.h for
-// the one failure report.
+// the one failure report, invocation.h for what is answered instead of run.
 
 #include "base/failure.h"
 #include "driver/command_line.h"
+#include "driver/invocation.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
 #include "platform/platform_process.h"
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   const int exitCode = RunReportingFailure(
       [&] {
         const ChartFileName chartFileName = ChartFileArgument(PlatformCommandLine(), argc, argv);
-        return RunConversion(chartFileName.data());
+        const Invocation invocation = ChooseInvocation(chartFileName.data(), ProcessSurroundings());
+        return invocation == Invocation::kConvert ? RunConversion(chartFileName.data())
+                                                  : Answer(invocation);
       },
       [](const Exception& failure) { return ReportFailure(failure); });
   EndProcess(exitCode);

@@ -33,6 +33,10 @@ PlatformHandle OpenFileToShow(const char* name, int32_t& errorCode);
 // directory, it is refused with the reason a named directory gets.
 PlatformHandle StandardInputToShow(int32_t& errorCode);
 
+// Standard input's handle as it stands, to ask about; StandardInput takes it
+// as the chart source.
+PlatformHandle StandardInputHandle();
+
 // Standard output and standard error, for WriteOnce.
 PlatformHandle StandardOutput();
 PlatformHandle StandardError();
@@ -40,6 +44,11 @@ PlatformHandle StandardError();
 // Whether the handle is an interactive terminal or console: a person types
 // there, so no records can come from it and no binary bytes belong there.
 bool IsInteractive(PlatformHandle handle);
+
+// Whether the system answers that nothing of this name exists (no such file,
+// or no such folder on its way). Any other answer, a refusal to look
+// included, counts as something being there.
+bool FileIsMissing(const char* name);
 
 // Whether a write failed because the reading end of a pipe was closed.
 bool IsClosedPipe(int32_t errorCode);

@@ -94,6 +94,53 @@ TEST_P(EndToEndTest, StandardInputGivesTheSameAsTheNamedFile) {
   EXPECT_EQ(AutoDat(), SampleAutoDat(2));
 }
 
+// What the converter says to a person rather than a program: one line of
+// usage on standard error, byte for byte the same on every build.
+const std::string kUsageLine =
+    "usage: chart2auto CHARTFILE, or chart2auto < CHARTFILE; writes AUTO.DAT in the current "
+    "directory\n";
+
+// No chart records can be typed: with no chart file named and a terminal or
+// console as standard input, the run ends as for a chart file that cannot be
+// opened, and AUTO.DAT keeps its bytes.
+TEST_P(EndToEndTest, TerminalAsStandardInputEndsWithUsageAndLeavesAutoDatAlone) {
+  WriteFileBytes(dir / "AUTO.DAT", {7, 7, 7});
+  ProcessOptions terminal;
+  terminal.input = ProcessOptions::Input::kTerminal;
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {""}}) {
+    SCOPED_TRACE(args.size());
+    const ProcessResult result = Convert(args, terminal);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, kUsageLine);
+    EXPECT_EQ(AutoDat(), (Bytes{7, 7, 7}));
+  }
+}
+
+// --help and --version answer only where no file has their name; a file of
+// that name is a chart file like any other.
+TEST_P(EndToEndTest, HelpAndVersionAnswerWhereNoFileHasTheirName) {
+  WriteFileBytes(dir / "AUTO.DAT", {7, 7, 7});
+  const ProcessResult version = Convert({"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "chart2auto " CHART2AUTO_VERSION "\n");
+  EXPECT_EQ(version.err, "");
+  const ProcessResult help = Convert({"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.substr(0, kUsageLine.size()), kUsageLine);
+  EXPECT_NE(help.out.find("Exit codes: 0"), std::string::npos) << help.out;
+  EXPECT_EQ(help.err, "");
+  EXPECT_EQ(AutoDat(), (Bytes{7, 7, 7}));
+
+  for (const std::string name : {"--version", "--help"}) {
+    SCOPED_TRACE(name);
+    fs::remove(dir / "AUTO.DAT");
+    SampleCutTo(32 * kChartSize, name);
+    ExpectSilent(Convert({name}), 0);
+    EXPECT_EQ(AutoDat().size(), 15004u);
+  }
+}
+
 TEST_P(EndToEndTest, EmptyArgumentsAreSkippedAndNamesTakenWhole) {
   SampleCutTo(32 * kChartSize, "my charts.dat");
   ExpectSilent(Convert({"", "my charts.dat", "ignored extra argument"}), 0);

@@ -4,7 +4,8 @@
 # Install: installs the build into a fresh prefix and checks that both
 # programs are in bin, executable, and both manual pages in share/man/man1.
 # DebianPackage: builds the package with tools/make-deb and checks its file
-# list from dpkg-deb -c and its fields from dpkg-deb --field. Prints "SKIPPED: ..." and succeeds when dpkg-deb is missing.
+# list from dpkg-deb -c and its fields from dpkg-deb --field, Built-Using
+# among them. Prints "SKIPPED: ..." and succeeds when dpkg-deb is missing.
 
 set(kPrograms chart2auto autodump)
 
@@ -78,15 +79,17 @@ elseif(CHECK STREQUAL "DebianPackage")
     endif()
   endforeach()
   foreach(doc share/doc/chart2auto/copyright share/doc/chart2auto/changelog.gz
-              share/lintian/overrides/chart2auto)
+              share/doc/chart2auto/README.txt.gz share/doc/chart2auto/THIRD-PARTY-NOTICES.txt.gz
+              share/doc/chart2auto/examples/sample-charts.dat share/lintian/overrides/chart2auto)
     string(REPLACE "." "\\." pattern "${doc}")
     if(NOT listing MATCHES "\n-rw-r--r-- root/root [^\n]* \\./usr/${pattern}\n")
       message(FATAL_ERROR "the package lacks /usr/${doc}:\n${listing}")
     endif()
   endforeach()
   # Both programs are static: the package needs no other.
-  run(${DPKG_DEB} --field ${packages} Package Version Architecture Depends)
-  if(NOT out MATCHES "^Package: chart2auto\nVersion: [0-9.]+\nArchitecture: ${arch}\n$")
+  # The source packages of the C library and of GCC's runtime, linked in.
+  run(${DPKG_DEB} --field ${packages} Package Version Architecture Depends Built-Using)
+  if(NOT out MATCHES "^Package: chart2auto\nVersion: [0-9.]+\nArchitecture: ${arch}\nBuilt-Using: gcc-[0-9]+ \\(= [^)]+\\), glibc \\(= [^)]+\\)\n$")
     message(FATAL_ERROR "unexpected package fields:\n${out}")
   endif()
 else()

@@ -137,6 +137,15 @@ TEST_F(PlatformFileTest, OnlyATerminalIsInteractive) {
 #endif
 }
 
+TEST_F(PlatformFileTest, FileIsMissingOnlyWhereTheSystemFindsNothing) {
+  WriteFileBytes(dir / "charts.dat", {1});
+  std::filesystem::create_directory(dir / "folder");
+  EXPECT_FALSE(FileIsMissing(Path("charts.dat").c_str()));
+  EXPECT_FALSE(FileIsMissing(Path("folder").c_str()));
+  EXPECT_TRUE(FileIsMissing(Path("--version").c_str()));
+  EXPECT_TRUE(FileIsMissing(Path("no-folder/charts.dat").c_str()));
+}
+
 #ifdef _WIN32
 // A process may be started with no standard input at all: GetStdHandle then
 // gives INVALID_HANDLE_VALUE and leaves the last error alone, at 0.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -51,6 +52,7 @@ int OpenTerminal(int& programSide) {
       break;
     }
     case Input::kPipe:
+    case Input::kTerminal:
       dup2(inputPipe[0], 0);
       break;
     case Input::kClosed:
@@ -89,6 +91,27 @@ std::string ReadAll(int fd) {
   return text;
 }
 
+// A pseudo-terminal: [0] the side the child reads, [1] the side that would
+// type into it.
+void OpenTerminal(int terminal[2]) {
+  terminal[1] = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+  Check(terminal[1] >= 0 && grantpt(terminal[1]) == 0 && unlockpt(terminal[1]) == 0, "pty");
+  terminal[0] = open(ptsname(terminal[1]), O_RDWR | O_NOCTTY | O_CLOEXEC);
+  Check(terminal[0] >= 0, "pty");
+}
+
+// Hangs up the terminal once the child is done or kTerminalPatienceMs have
+// passed; `done` becomes readable when the child is done.
+std::thread HangUpLater(int terminal, int done) {
+  return std::thread([terminal, done] {
+    pollfd wait{done, POLLIN, 0};
+    while (poll(&wait, 1, kTerminalPatienceMs) < 0 && errno == EINTR) {
+    }
+    close(terminal);
+    close(done);
+  });
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& program, const ProcessOptions& options) {
@@ -96,8 +119,13 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
   int outPipe[2];
   int errPipe[2];
   Check(pipe2(outPipe, O_CLOEXEC) == 0 && pipe2(errPipe, O_CLOEXEC) == 0, "pipe");
+  int donePipe[2] = {-1, -1};
   if (options.input == ProcessOptions::Input::kPipe) {
     Check(pipe2(inputPipe, O_CLOEXEC) == 0, "pipe");
+  }
+  if (options.input == ProcessOptions::Input::kTerminal) {
+    OpenTerminal(inputPipe);
+    Check(pipe2(donePipe, O_CLOEXEC) == 0, "pipe");
   }
   // With no reader left once the child has started, its writes meet a broken pipe.
   if (options.output == ProcessOptions::Output::kBrokenPipe) close(outPipe[0]);
@@ -115,7 +143,10 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
   close(outPipe[1]);
   close(errPipe[1]);
   std::thread feeder;
-  if (inputPipe[0] >= 0) {
+  if (options.input == ProcessOptions::Input::kTerminal) {
+    close(inputPipe[0]);
+    feeder = HangUpLater(inputPipe[1], donePipe[0]);
+  } else if (inputPipe[0] >= 0) {
     close(inputPipe[0]);
     feeder = std::thread([fd = inputPipe[1], chunks = options.inputChunks] {
       signal(SIGPIPE, SIG_IGN);
@@ -130,6 +161,7 @@ ProcessResult RunProcess(const std::string& program, const ProcessOptions& optio
   std::thread errReader([&] { result.err = ReadAll(errPipe[0]); });
   if (options.output != ProcessOptions::Output::kBrokenPipe) result.out = ReadAll(outPipe[0]);
   errReader.join();
+  if (donePipe[1] >= 0) close(donePipe[1]);
   if (feeder.joinable()) feeder.join();
 
   int status = 0;

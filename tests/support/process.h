@@ -9,11 +9,16 @@
 
 namespace chart2auto {
 
+// How long a pseudo-terminal given as standard input waits before it hangs up.
+inline constexpr int kTerminalPatienceMs = 10000;
+
 struct ProcessOptions {
   std::vector<std::string> args;  // after the program's name
   std::string workDir;            // empty: the test's own
 
-  enum class Input { kNull, kFile, kPipe, kClosed };
+  // kTerminal: a pseudo-terminal where nobody types; it hangs up after
+  // kTerminalPatienceMs, so that a program that waits for typing still ends.
+  enum class Input { kNull, kFile, kPipe, kClosed, kTerminal };
   Input input = Input::kNull;
   std::string inputFile;                 // with kFile
   std::vector<std::string> inputChunks;  // with kPipe: written one by one, with pauses
