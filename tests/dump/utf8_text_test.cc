@@ -11,18 +11,17 @@ namespace {
 // standard (U+FFFD substitution of maximal subparts), then overlong forms,
 // surrogates and code points past U+10FFFF, whose bytes are each one piece.
 TEST(Utf8TextTest, RepairReplacesEachMaximalPiece) {
-  const std::string kR = "\uFFFD";
   const struct {
     std::string bytes;
     std::string repaired;
   } kCases[] = {
       {"\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
-       "a" + kR + kR + kR + "b" + kR + "c" + kR + kR + "d"},
-      {"\xC0\xAF", kR + kR},
-      {"\xE0\x80\xAF", kR + kR + kR},
-      {"\xED\xA0\x80", kR + kR + kR},
-      {"\xF4\x90\x80\x80", kR + kR + kR + kR},
-      {"\xF0\x9F\x98", kR},
+       "a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+      {"\xC0\xAF", "\uFFFD\uFFFD"},
+      {"\xE0\x80\xAF", "\uFFFD\uFFFD\uFFFD"},
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"\xF0\x9F\x98", "\uFFFD"},
       {"Zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x98\x80", "Zoë € 😀"},
   };
   for (const auto& c : kCases) EXPECT_EQ(RepairedUtf8(c.bytes), c.repaired) << c.bytes;
