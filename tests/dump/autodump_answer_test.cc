@@ -55,9 +55,9 @@ TEST_F(AutodumpAnswerTest, AReaderThatGoesAwayLeavesTheAnswer) {
   ASSERT_EQ(RunScriptWithAutodump("mkfifo gone", dir.path()).exitCode, 0);
   for (const AnswerCase& c : kAnswers) {
     EXPECT_EQ(RunTo(c.args, "| head -c 1 >/dev/null").out, c.answer) << c.args;
-    const ProcessResult gone = RunScriptWithAutodump(
-        std::string(kGoneReader) + "\"$@\" " + c.args + " 2>err.txt >&4; echo $?; cat err.txt",
-        dir.path());
+    std::string script = kGoneReader;
+    script.append("\"$@\" ").append(c.args).append(" 2>err.txt >&4; echo $?; cat err.txt");
+    const ProcessResult gone = RunScriptWithAutodump(script, dir.path());
     EXPECT_EQ(gone.out, c.answer) << c.args;
   }
 }
