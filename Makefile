@@ -86,6 +86,17 @@ test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows
 
+# Reads the code pages of every Windows locale off Windows under Wine into
+# src/platform/code_page_data.cc and tests/data/unix-locales.tsv (about a
+# minute); `git diff` shows what changed. `make test-windows` reads them
+# again and compares.
+.PHONY: code-pages
+
+code-pages:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
+	@$(call preset,windows-release)
+	@tools/read-code-pages $(BUILD_DIR)/windows-release/code_page_probe.exe
+
 # The Linux builds for arm64, for s390x (big-endian) and for i686 (32-bit):
 # cross-compiled with Debian's compilers, every test run under qemu-user, and
 # their AUTO.DAT set beside this machine's and the Windows build's

@@ -1,46 +1,42 @@
-#include "platform/code_page.h"
+#include <cstdlib>
 
-#include <array>
-#include <cstddef>
+#include "platform/code_page.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
 
-// Windows' own mapping from ANSI code page 1252 to OEM code page 437,
-// best-fit characters included, for bytes 0x80..0xFF. Bytes below 0x80 map
-// to themselves. No byte other than 0 maps to 0.
-constexpr std::array<uint8_t, 128> kAnsi1252ToOem437 = {
-    0x3F, 0x3F, 0x2C, 0x9F, 0x2C, 0x2E, 0x2B, 0xD8,  // 80..87
-    0x5E, 0x25, 0x53, 0x3C, 0x4F, 0x3F, 0x5A, 0x3F,  // 88..8F
-    0x3F, 0x60, 0x27, 0x22, 0x22, 0x07, 0x2D, 0x2D,  // 90..97
-    0x7E, 0x54, 0x73, 0x3E, 0x6F, 0x3F, 0x7A, 0x59,  // 98..9F
-    0xFF, 0xAD, 0x9B, 0x9C, 0x0F, 0x9D, 0xDD, 0x15,  // A0..A7
-    0x22, 0x63, 0xA6, 0xAE, 0xAA, 0x2D, 0x72, 0x5F,  // A8..AF
-    0xF8, 0xF1, 0xFD, 0x33, 0x27, 0xE6, 0x14, 0xFA,  // B0..B7
-    0x2C, 0x31, 0xA7, 0xAF, 0xAC, 0xAB, 0x5F, 0xA8,  // B8..BF
-    0x41, 0x41, 0x41, 0x41, 0x8E, 0x8F, 0x92, 0x80,  // C0..C7
-    0x45, 0x90, 0x45, 0x45, 0x49, 0x49, 0x49, 0x49,  // C8..CF
-    0x44, 0xA5, 0x4F, 0x4F, 0x4F, 0x4F, 0x99, 0x78,  // D0..D7
-    0x4F, 0x55, 0x55, 0x55, 0x9A, 0x59, 0x5F, 0xE1,  // D8..DF
-    0x85, 0xA0, 0x83, 0x61, 0x84, 0x86, 0x91, 0x87,  // E0..E7
-    0x8A, 0x82, 0x88, 0x89, 0x8D, 0xA1, 0x8C, 0x8B,  // E8..EF
-    0x64, 0xA4, 0x95, 0xA2, 0x93, 0x6F, 0x94, 0xF6,  // F0..F7
-    0x6F, 0x97, 0xA3, 0x96, 0x81, 0x79, 0x5F, 0x98,  // F8..FF
-};
-
-// Every byte's counterpart, the lower half unchanged.
-constexpr std::array<uint8_t, 256> kAnsiToOem = [] {
-  std::array<uint8_t, 256> table{};
-  for (size_t byte = 0; byte < 256; ++byte) {
-    table[byte] = byte < 0x80 ? static_cast<uint8_t>(byte) : kAnsi1252ToOem437[byte - 0x80];
-  }
+const PairTable* SystemTable() {
+  static const PairTable* const table = FindPairTable(SystemCodePages());
   return table;
-}();
+}
+
+const PairTable* chosen = nullptr;
+
+const PairTable& ActiveTable() {
+  return chosen != nullptr ? *chosen : *SystemTable();
+}
 
 }  // namespace
 
+CodePagePair SystemCodePages() {
+  return PairOfUnixLocale(UnixLocaleOf([](const char* name) { return std::getenv(name); }));
+}
+
+CodePagePair ActiveCodePages() {
+  return ActiveTable().pair;
+}
+
+bool ChooseCodePages(CodePagePair pair) {
+  const PairTable* table = FindPairTable(pair);
+  if (table == nullptr) return false;
+  chosen = table;
+  return true;
+}
+
 void AnsiToOemInPlace(char* text) {
-  for (; *text != 0; ++text) *text = static_cast<char>(kAnsiToOem[static_cast<uint8_t>(*text)]);
+  const auto& ansiToOem = ActiveTable().ansiToOem;
+  for (; *text != 0; ++text) *text = static_cast<char>(ansiToOem[static_cast<uint8_t>(*text)]);
 }
 
 }  // namespace chart2auto

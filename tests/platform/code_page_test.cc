@@ -35,6 +35,37 @@ TEST(SystemCodePageTest, Pair1252To437WithBestFit) {
   EXPECT_EQ(Converted("\x80\x81"), "??");
 }
 
+TEST(SystemCodePageTest, TheTestsRunUnderTheUsSystemsPair) {
+  EXPECT_EQ(SystemCodePages(), kDefaultCodePages);
+  EXPECT_EQ(ActiveCodePages(), kDefaultCodePages);
+}
+
+// A run that stands for another system converts as that system does, and
+// one that names a pair no Windows has changes nothing.
+TEST(SystemCodePageTest, AChosenPairConvertsAsItsSystemDoes) {
+  struct Case {
+    CodePagePair pair;
+    std::string ansi;
+    std::string oem;
+  };
+  const Case cases[] = {
+      {{1252, 850}, "\xD8\xE6\xC3", "\x9D\x91\xC7"},         // Ø æ Ã
+      {{1250, 852}, "\xB3\xF1\x9C", "\x88\xE4\x98"},         // ł ń ś
+      {{1251, 866}, "\xC0\xFF\xB8", "\x80\xEF\xF1"},         // А я ё
+      {{1253, 737}, "\xC1\xF9", "\x80\xE0"},                 // Α ω
+      {{932, 932}, "\x93\xFA\x96\x7B", "\x93\xFA\x96\x7B"},  // 日本, kept
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(ChooseCodePages(c.pair));
+    EXPECT_EQ(ActiveCodePages(), c.pair);
+    EXPECT_EQ(Converted(c.ansi), c.oem) << c.pair.ansi << "/" << c.pair.oem;
+  }
+  EXPECT_FALSE(ChooseCodePages({1252, 1252}));
+  EXPECT_EQ(ActiveCodePages(), (CodePagePair{932, 932}));
+  ASSERT_TRUE(ChooseCodePages(kDefaultCodePages));
+  EXPECT_EQ(Converted("\xD8"), "O");
+}
+
 TEST(SystemCodePageTest, StopsAtTheTerminatingZero) {
   char text[] = "\xE9\0\xE9";
   AnsiToOemInPlace(text);
