@@ -112,14 +112,16 @@ std::string JsonPagesLine(CodePagePair codePages) {
   return "{\"codePages\":\"" + PairName(codePages) + "\"}\n";
 }
 
-extern const OutputFormat kJsonFormat = {"json",
-                                         "--json",
-                                         "JSON",
-                                         "one JSON object per record instead of the table; with\n"
-                                         "--check, the findings as one JSON object",
-                                         Output::Kind::kText,
-                                         JsonRecords,
-                                         JsonDiff,
-                                         WriteCheckJson};
+extern const OutputFormat kJsonFormat = {
+    "json",
+    "--json",
+    "JSON",
+    "one JSON object per record, after one that names the code\n"
+    "pages, instead of the table; with --check, the findings as\n"
+    "one JSON object",
+    Output::Kind::kText,
+    JsonRecords,
+    JsonDiff,
+    WriteCheckJson};
 
 }  // namespace chart2auto
