@@ -78,6 +78,15 @@ TEST(DumpOptionsTest, CodePagesByPairOrLocale) {
     EXPECT_EQ(options.fileName, "a");
   }
   EXPECT_FALSE(ParseDumpOptions({"a"}).codePagesGiven);
+  // A request that names a pair no Windows system has is refused.
+  DumpOptions request = ParseDumpOptions({"a"});
+  request.codePages = {1252, 1252};
+  try {
+    CheckFormOfAction(request);
+    ADD_FAILURE() << "no usage error for 1252/1252";
+  } catch (const DumpFailure& failure) {
+    EXPECT_EQ(failure.message(), "no Windows system has the code pages 1252/1252");
+  }
   // Alone, --code-pages lists the pairs.
   EXPECT_EQ(ParseDumpOptions({"--code-pages"}).action, Action::kListCodePages);
   EXPECT_EQ(ParseDumpOptions({"--json", "--code-pages"}).action, Action::kListCodePages);

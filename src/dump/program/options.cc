@@ -2,6 +2,7 @@
 
 #include "dump/io/dump_failure.h"
 #include "dump/program/code_page_names.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -131,6 +132,9 @@ DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
 }
 
 void CheckFormOfAction(const DumpOptions& options) {
+  if (FindPairTable(options.codePages) == nullptr) {
+    Refuse("no Windows system has the code pages " + PairName(options.codePages));
+  }
   const std::string title(options.format->title);
   if (options.action == Action::kCheck) {
     if (options.format->check == nullptr) Refuse("--check has no " + title + " form");

@@ -52,7 +52,8 @@ struct DumpOptions {
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args);
 
 // Throws DumpFailure (kUsage) when the format has no form for the action,
-// or --check is given records.
+// --check is given records, or no Windows system has the pair (a request
+// from the browser module may name any).
 void CheckFormOfAction(const DumpOptions& options);
 
 // The text of --help (usage.cc).
