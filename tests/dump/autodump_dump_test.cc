@@ -154,6 +154,9 @@ TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
 
 TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
   const std::vector<std::vector<std::string>> kCases = {{},
+                                                        {"--code-pages", "1252/1252", "a"},
+                                                        {"--code-pages", "xx", "a"},
+                                                        {"a", "--code-pages"},
                                                         {"--json"},
                                                         {"a", "b"},
                                                         {"--check", "--csv", "c.dat"},
@@ -212,6 +215,8 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
       help.out.rfind("Usage: autodump [--json | --csv | --raw] [--records LIST] AUTOFILE\n", 0), 0u)
       << help.out;
   EXPECT_EQ(help.err, "");
+  EXPECT_NE(help.out.find("\n  --code-pages PAIR\n"), std::string::npos) << help.out;
+  for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
 
   const ProcessResult version = RunAutodump({"--version"});
   EXPECT_EQ(version.exitCode, 0);
