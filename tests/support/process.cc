@@ -61,6 +61,10 @@ int OpenTerminal(int& programSide) {
   }
   if (options.output == Output::kClosed) {
     close(1);
+  } else if (options.output == Output::kFull) {
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, 1);
+    close(full);
   } else {
     dup2(outPipe[1], 1);
   }

@@ -24,8 +24,9 @@ struct ProcessOptions {
   std::vector<std::string> inputChunks;  // with kPipe: written one by one, with pauses
 
   // kTerminal: a pseudo-terminal, whose output is captured as it arrives
-  // (the terminal turns each line feed into CR LF).
-  enum class Output { kCapture, kClosed, kBrokenPipe, kTerminal };
+  // (the terminal turns each line feed into CR LF). kFull: /dev/full, which
+  // refuses every write with "no space left".
+  enum class Output { kCapture, kClosed, kBrokenPipe, kTerminal, kFull };
   Output output = Output::kCapture;
 
   long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored; -1 for none
