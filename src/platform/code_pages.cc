@@ -40,6 +40,33 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text,
   return {text.substr(0, at), text.substr(at)};
 }
 
+// The Windows name in Unix form: language[_REGION].UTF-8[@modifier], the
+// script and variant as the modifier that Wine reads as them.
+std::string UnixFormOfName(std::string_view name) {
+  auto [language, rest] = SplitAt(name, "-");
+  std::string region;
+  std::string_view modifier;
+  if (language == "ssy") {
+    language = "aa";
+    modifier = "saaho";
+  }
+  while (!rest.empty()) {
+    std::string_view part;
+    std::tie(part, rest) = SplitAt(rest.substr(1), "-");
+    if (part == "valencia") modifier = part;
+    for (const Modifier& known : kScriptModifiers) {
+      if (known.script.substr(1) == part) modifier = known.unix;
+    }
+    if (part.size() == 2 ||
+        (part.size() == 3 && std::isdigit(static_cast<unsigned char>(part[0])))) {
+      region.assign("_").append(part);
+    }
+  }
+  std::string unixName = std::string(language).append(region).append(".UTF-8");
+  if (!modifier.empty()) unixName.append("@").append(modifier);
+  return unixName;
+}
+
 }  // namespace
 
 const WindowsLocale* FindWindowsLocale(std::string_view name) {
@@ -84,6 +111,17 @@ std::string WindowsLocaleOfUnix(std::string_view unixName) {
   if (modifier == "valencia") variant = "-valencia";
   if (hasTerritory) name.append("-").append(territory);
   return name.append(variant);
+}
+
+std::string UnixFormOf(const WindowsLocale& locale) {
+  std::string own = UnixFormOfName(locale.name);
+  if (PairOfUnixLocale(own) == locale.pair) return own;
+  for (const WindowsLocale& other : kWindowsLocales) {
+    if (other.pair != locale.pair) continue;
+    std::string unixName = UnixFormOfName(other.name);
+    if (PairOfUnixLocale(unixName) == locale.pair) return unixName;
+  }
+  return own;
 }
 
 CodePagePair PairOfUnixLocale(std::string_view unixName) {
