@@ -22,7 +22,7 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 
 // The Windows script or name that a Unix locale's modifier stands for.
 struct Modifier {
-  std::string_view unix;
+  std::string_view modifier;
   std::string_view script;
 };
 constexpr Modifier kScriptModifiers[] = {
@@ -55,7 +55,7 @@ std::string UnixFormOfName(std::string_view name) {
     std::tie(part, rest) = SplitAt(rest.substr(1), "-");
     if (part == "valencia") modifier = part;
     for (const Modifier& known : kScriptModifiers) {
-      if (known.script.substr(1) == part) modifier = known.unix;
+      if (known.script.substr(1) == part) modifier = known.modifier;
     }
     if (part.size() == 2 ||
         (part.size() == 3 && std::isdigit(static_cast<unsigned char>(part[0])))) {
@@ -105,7 +105,7 @@ std::string WindowsLocaleOfUnix(std::string_view unixName) {
   std::string name(language);
   std::string_view variant;
   for (const Modifier& known : kScriptModifiers) {
-    if (modifier == known.unix) name += known.script;
+    if (modifier == known.modifier) name += known.script;
   }
   if (modifier == "saaho") name = "ssy";
   if (modifier == "valencia") variant = "-valencia";
