@@ -130,9 +130,12 @@
     locale = chosen;
     api = asSystemOf(chosen);
     if (!shown) return;
+    const started = performance.now();
+    delete document.documentElement.dataset.verdictMs;
     shown.own = converted(shown.own.head, shown.file.size);
     if (shown.choice) shown.choice.converted = converted(shown.choice.bytes, shown.choice.bytes.length);
     render(Chart2autoTable.active());
+    markVerdict(shown.token, started);
   }
 
   // The converted bytes whose verdict, report and AUTO.DAT are on screen.

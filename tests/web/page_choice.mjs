@@ -19,7 +19,7 @@ function consoleChoice(ctx, path, list) {
     const quote = (s) => `'${s.replace(/'/g, "'\\''")}'`;
     const picked = spawnSync(ctx.nativeAutodump, ['--charts', '--records', list, '--raw', path]);
     assert.equal(picked.status, 0, picked.stderr.toString());
-    const run = spawnSync('sh', ['-c', `${quote(ctx.nativeAutodump)} --charts --records ${list} --raw ${quote(path)} | ${quote(ctx.native)}`], { cwd: dir });
+    const run = spawnSync('sh', ['-c', `${quote(ctx.nativeAutodump)} --charts --records ${list} --raw ${quote(path)} | ${quote(ctx.native)}`], { cwd: dir, env: { ...process.env, LC_ALL: 'C' } });
     const autoDat = join(dir, 'AUTO.DAT');
     return { chartFile: picked.stdout, exitCode: run.status, report: run.stdout.toString('latin1'), autoDat: existsSync(autoDat) ? readFileSync(autoDat) : null };
   } finally {
