@@ -42,6 +42,29 @@ async function detailAutoName(page, n) {
   });
 }
 
+// At the keyboard: Tab from the drop area reaches the control, an arrow key
+// chooses the next system, and the file on screen is run again as that one.
+async function chooseAtTheKeyboard(browser, page, origin, ctx, log, path) {
+  await page.focus('#drop-area');
+  await page.keyboard.press('Tab');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'code-pages', 'Tab from the drop area');
+  const before = await control(page);
+  await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
+  await page.keyboard.press('ArrowDown');
+  await settled(page);
+  const after = await control(page);
+  assert.notEqual(after.value, before.value, 'ArrowDown chooses another system');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'code-pages', 'the focus stays on the control');
+  const locale = ctx.api.codePages().locales.find((l) => l.name === after.value);
+  assert.equal(await page.$eval('#convert-command', (n) => n.textContent), `LC_ALL=${locale.unix} chart2auto every-byte.dat`);
+  assertBytes(await save(page, ctx.downloads, '#save-auto-dat', 'AUTO.DAT'), runNative(ctx.native, path, locale.unix).autoDat,
+    `AUTO.DAT after choosing ${after.shown}`);
+  const again = await openPage(browser, `${origin}index.html`, ctx.downloads, log, ['pl-PL']);
+  assert.equal((await control(again)).value, after.value, 'the choice is remembered');
+  await again.evaluate(() => localStorage.clear());
+  await again.close();
+}
+
 export async function testCodePages(browser, origin, ctx, log) {
   const path = writeTemp(ctx.work, 'every-byte.dat', charts.everyByteInTexts(ctx.sample));
   const saved = [];
@@ -58,36 +81,10 @@ export async function testCodePages(browser, origin, ctx, log) {
       assertBytes(autoDat, runNative(ctx.native, path, unix).autoDat, `AUTO.DAT for ${languages[0]}`);
       saved.push(autoDat);
       assert.equal(await detailAutoName(page, 2), consoleNames(ctx, autoDat, unix)[1], `${languages[0]}: the name in the detail`);
+      if (saved.length === kLanguages.length) await chooseAtTheKeyboard(browser, page, origin, ctx, log, path);
     } finally {
       await page.close();
     }
   }
   assert.ok(!saved[0].equals(saved[1]) && !saved[1].equals(saved[2]), 'each system writes its own letters');
-
-  // At the keyboard: Tab from the drop area reaches the control, an arrow
-  // key chooses the next system, and the file is run again as that one.
-  const page = await openPage(browser, `${origin}index.html`, ctx.downloads, log, ['pl-PL']);
-  try {
-    await giveFile(page, path);
-    await page.focus('#drop-area');
-    await page.keyboard.press('Tab');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'code-pages', 'Tab from the drop area');
-    const before = await control(page);
-    await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
-    await page.keyboard.press('ArrowDown');
-    await settled(page);
-    const after = await control(page);
-    assert.notEqual(after.value, before.value, 'ArrowDown chooses another system');
-    assert.equal(await page.evaluate(() => document.activeElement.id), 'code-pages', 'the focus stays on the control');
-    const locale = ctx.api.codePages().locales.find((l) => l.name === after.value);
-    assert.equal(await page.$eval('#convert-command', (n) => n.textContent), `LC_ALL=${locale.unix} chart2auto every-byte.dat`);
-    assertBytes(await save(page, ctx.downloads, '#save-auto-dat', 'AUTO.DAT'), runNative(ctx.native, path, locale.unix).autoDat,
-      `AUTO.DAT after choosing ${after.shown}`);
-    const again = await openPage(browser, `${origin}index.html`, ctx.downloads, log, ['pl-PL']);
-    assert.equal((await control(again)).value, after.value, 'the choice is remembered');
-    await again.evaluate(() => localStorage.clear());
-    await again.close();
-  } finally {
-    await page.close();
-  }
 }
