@@ -137,10 +137,12 @@ const Chart2autoCodePages = (() => {
       const shown = select.value || chosen.locale.name;
       const value = languageOffers.some((o) => o.locale.name === shown) ? shown : shownAs.get(shown) || shown;
       const own = new Set(languageOffers.map((o) => o.locale.name));
-      select.replaceChildren(
-        ...(languageOffers.length > 0 ? [group('This browser’s languages', languageOffers)] : []),
-        group('Every Windows language and region', others.filter((o) => o.named && !own.has(o.locale.name))),
-        group('Named by their code', others.filter((o) => !o.named && !own.has(o.locale.name))));
+      const groups = [
+        ['This browser’s languages', languageOffers],
+        ['Every Windows language and region', others.filter((o) => o.named && !own.has(o.locale.name))],
+        ['Named by their code', others.filter((o) => !o.named && !own.has(o.locale.name))],
+      ];
+      select.replaceChildren(...groups.filter(([, items]) => items.length > 0).map(([label, items]) => group(label, items)));
       select.value = value;
     };
     fill([chosen]);
