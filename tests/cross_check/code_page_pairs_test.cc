@@ -29,10 +29,11 @@ namespace {
 
 // Characters of more than one byte, as the pages with such characters write
 // them. There CharToOemA is no function of single bytes: ANSI and OEM are one
-// page, and Windows converts whole characters, so that a lead byte without
-// its trail, or a character that the page writes in two ways, may come out
-// otherwise. Those pairs are held to well-formed texts, whose every byte
-// Windows keeps.
+// page, and Windows converts whole characters. A lead byte without its trail
+// is taken with whatever follows it, and a character that the page writes in
+// two ways comes out in one (in 932, 0xED 0x40 as 0xFA 0x5C). Those pairs are
+// held to well-formed texts, whose every byte Windows keeps, as the table
+// does.
 struct WideCharacters {
   uint16_t page;
   std::vector<std::string> characters;
