@@ -194,5 +194,32 @@ TEST_F(CrossCheckTest, OtherLocalesOfAPairGiveItsAutoDat) {
   }
 }
 
+// On a system whose characters take two bytes, a text that ends in a lead
+// byte is converted as that system converts it, whatever that gives; but no
+// byte of an earlier, longer text comes with it.
+TEST_F(CrossCheckTest, ALastLeadByteTakesNothingOfAnEarlierText) {
+  ChartBuilder longer;
+  longer.PlaceText("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  ChartBuilder lone;
+  lone.PlaceText("AB\x81");
+  std::vector<ChartRecord> charts(kRunCharts, lone.Build());
+  charts[0] = longer.Build();
+  WriteFileBytes(dir / "charts.dat", ChartFile(ChartRecord(), charts));
+  for (const ConverterBuild& build : builds) {
+    TempDir work;
+    ProcessOptions options;
+    options.args = {(dir / "charts.dat").string()};
+    options.workDir = work.path();
+    options.environment = LocaleEnvironment("ja_JP.UTF-8");
+    ASSERT_EQ(build.run(options).exitCode, 0) << build.name;
+    const std::vector<uint8_t> autoDat = ReadFileBytes(work / "AUTO.DAT");
+    ASSERT_EQ(autoDat.size(), kRunCharts * kAutoSize) << build.name;
+    const std::string place = CountedText(
+        std::span<const uint8_t>(autoDat.data() + kAutoSize, kAutoSize), auto_field::kPlaceText);
+    EXPECT_LE(place.size(), 3u) << build.name;
+    EXPECT_TRUE(place.starts_with("AB")) << build.name;
+  }
+}
+
 }  // namespace
 }  // namespace chart2auto
