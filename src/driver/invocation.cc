@@ -1,7 +1,9 @@
 #include "driver/invocation.h"
 
 #include <cstring>
+#include <initializer_list>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/exit_codes.h"
@@ -35,15 +37,35 @@ class PlatformSurroundings final : public Surroundings {
   bool FileIsMissing(const char* name) const override { return chart2auto::FileIsMissing(name); }
 };
 
-// Writes all of text, as far as the handle takes it.
-void WriteAll(PlatformHandle handle, std::string_view text) {
+// Writes all of text, as far as the handle takes it. Returns 0, or the
+// platform's error code of the write that failed (kNothingWritten for one
+// that took nothing).
+constexpr int32_t kNothingWritten = -1;
+int32_t WriteAll(PlatformHandle handle, std::string_view text) {
   while (!text.empty()) {
     size_t accepted = 0;
     const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(text.data()),
                                          text.size());
-    if (WriteOnce(handle, bytes, accepted) != 0 || accepted == 0) return;
+    if (const int32_t code = WriteOnce(handle, bytes, accepted); code != 0) return code;
+    if (accepted == 0) return kNothingWritten;
     text.remove_prefix(accepted);
   }
+  return 0;
+}
+
+// The words asked for, on standard output. Words that cannot be written are
+// a failure (exit code 1, one line on standard error), except where the
+// reader has gone away, as after `| head -c 1`: it had what it wanted.
+int AnswerWith(std::initializer_list<std::string_view> texts) {
+  int32_t code = 0;
+  for (auto text = texts.begin(); code == 0 && text != texts.end(); ++text) {
+    code = WriteAll(StandardOutput(), *text);
+  }
+  if (code == 0) return kExitSuccess;
+  if (code != kNothingWritten && IsClosedPipe(code)) return kExitSuccess;
+  const std::string reason = code == kNothingWritten ? "nothing written" : ErrorText(code);
+  WriteAll(StandardError(), "chart2auto: writing standard output: " + reason + "\n");
+  return kExitFailureReported;
 }
 
 }  // namespace
@@ -71,12 +93,9 @@ int Answer(Invocation invocation) {
       WriteAll(StandardError(), kUsage);
       return kExitChartFileNotOpened;
     case Invocation::kHelp:
-      WriteAll(StandardOutput(), kUsage);
-      WriteAll(StandardOutput(), kHelp);
-      return kExitSuccess;
+      return AnswerWith({kUsage, kHelp});
     case Invocation::kVersion:
-      WriteAll(StandardOutput(), kVersion);
-      return kExitSuccess;
+      return AnswerWith({kVersion});
     case Invocation::kConvert:
       break;
   }

@@ -41,7 +41,8 @@ const Surroundings& ProcessSurroundings();
 // Answers an invocation other than kConvert and returns its exit code:
 // kNoChartRecords ends as a chart file that cannot be opened does (exit code
 // 1, AUTO.DAT untouched) with one line of usage on standard error; kHelp and
-// kVersion write their text to standard output and give 0.
+// kVersion write their text to standard output and give 0, or 1 with one
+// line on standard error when it could not be written.
 int Answer(Invocation invocation);
 
 }  // namespace chart2auto

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -214,6 +215,27 @@ TEST_P(EndToEndTest, ReadOnlyAutoDatIsNotEmptied) {
 TEST_P(EndToEndTest, RefusedWriteIsReportedWithTheSystemsCode) {
   fs::create_symlink("/dev/full", dir / "AUTO.DAT");
   ExpectReport(Convert({kSample.string()}), "EInOutError", "I/O error 112.");
+}
+
+// Help or a version that nobody can be given is a failure, told in one line;
+// a reader that has gone away had what it wanted.
+TEST_P(EndToEndTest, HelpAndVersionThatCannotBeWrittenEndWithCode1) {
+  for (const std::string word : {"--version", "--help"}) {
+    for (auto output : {ProcessOptions::Output::kFull, ProcessOptions::Output::kClosed}) {
+      SCOPED_TRACE(word + " " + std::to_string(static_cast<int>(output)));
+      ProcessOptions options;
+      options.output = output;
+      const ProcessResult result = Convert({word}, options);
+      EXPECT_EQ(result.exitCode, 1);
+      EXPECT_TRUE(result.err.starts_with("chart2auto: writing standard output: ")) << result.err;
+      EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+    }
+    ProcessOptions gone;
+    gone.output = ProcessOptions::Output::kBrokenPipe;
+    const ProcessResult result = Convert({word}, gone);
+    EXPECT_EQ(result.exitCode, 0) << word;
+    EXPECT_EQ(result.err, "") << word;
+  }
 }
 
 TEST_P(EndToEndTest, ReportWithNowhereToGoStillEndsWithCode1) {

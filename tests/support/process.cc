@@ -61,6 +61,10 @@ int OpenTerminal(int& programSide) {
   }
   if (options.output == Output::kClosed) {
     close(1);
+  } else if (options.output == Output::kFull) {
+    const int full = open("/dev/full", O_WRONLY);
+    dup2(full, 1);
+    close(full);
   } else {
     dup2(outPipe[1], 1);
   }
@@ -70,6 +74,10 @@ int OpenTerminal(int& programSide) {
                        static_cast<rlim_t>(options.fileSizeLimit)};
     setrlimit(RLIMIT_FSIZE, &limit);
     signal(SIGXFSZ, SIG_IGN);
+  }
+  for (const std::string& entry : options.environment) {
+    const size_t equals = entry.find('=');
+    setenv(entry.substr(0, equals).c_str(), entry.substr(equals + 1).c_str(), 1);
   }
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : options.args) argv.push_back(const_cast<char*>(arg.c_str()));

@@ -15,6 +15,8 @@ inline constexpr int kTerminalPatienceMs = 10000;
 struct ProcessOptions {
   std::vector<std::string> args;  // after the program's name
   std::string workDir;            // empty: the test's own
+  // NAME=VALUE entries set for the program over the test's own environment.
+  std::vector<std::string> environment;
 
   // kTerminal: a pseudo-terminal where nobody types; it hangs up after
   // kTerminalPatienceMs, so that a program that waits for typing still ends.
@@ -24,8 +26,9 @@ struct ProcessOptions {
   std::vector<std::string> inputChunks;  // with kPipe: written one by one, with pauses
 
   // kTerminal: a pseudo-terminal, whose output is captured as it arrives
-  // (the terminal turns each line feed into CR LF).
-  enum class Output { kCapture, kClosed, kBrokenPipe, kTerminal };
+  // (the terminal turns each line feed into CR LF). kFull: /dev/full, which
+  // refuses every write with "no space left".
+  enum class Output { kCapture, kClosed, kBrokenPipe, kTerminal, kFull };
   Output output = Output::kCapture;
 
   long fileSizeLimit = -1;  // RLIMIT_FSIZE in bytes, with SIGXFSZ ignored; -1 for none
