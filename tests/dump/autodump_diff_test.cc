@@ -30,13 +30,16 @@ class AutodumpDiffTest : public testing::Test {
     return RunAutodump(args, dir.path());
   }
   static size_t At(size_t record, size_t offset) { return (record - 1) * kAutoRecordSize + offset; }
-  // The output that tells differences: after the line that names the pair.
-  static std::string Told(const std::string& text) {
-    return std::string(kUsAutoPagesLine) + "\n" + text;
+  // The output that tells differences: after the line that names the pair,
+  // put together by appending, which GCC 12 does not mistake for an overflow.
+  static std::string After(const char* pagesLine, const std::string& text) {
+    std::string told = pagesLine;
+    told += '\n';
+    told += text;
+    return told;
   }
-  static std::string ToldJson(const std::string& text) {
-    return std::string(kUsJsonPagesLine) + "\n" + text;
-  }
+  static std::string Told(const std::string& text) { return After(kUsAutoPagesLine, text); }
+  static std::string ToldJson(const std::string& text) { return After(kUsJsonPagesLine, text); }
 
   TempDir dir;
   std::vector<uint8_t> original;
