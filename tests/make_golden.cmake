@@ -11,11 +11,9 @@ set(data ${SOURCE_DIR}/tests/data)
 set(golden ${SOURCE_DIR}/tests/dump/golden)
 
 # run(OUTPUT_FILE COMMAND...): runs COMMAND in WORK_DIR, its standard output
-# into OUTPUT_FILE; any exit code but 0 stops the remaking. In the C locale:
-# the programs take their code pages from it, and the golden files are
-# those of a US system whatever the locale of the one who remakes them.
+# into OUTPUT_FILE; any exit code but 0 stops the remaking.
 function(run output)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=C ${ARGN} WORKING_DIRECTORY ${WORK_DIR} OUTPUT_FILE ${output}
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${WORK_DIR} OUTPUT_FILE ${output}
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${ARGN} ended with ${status}")
