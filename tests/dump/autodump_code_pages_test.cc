@@ -21,10 +21,9 @@ ProcessResult RunUnder(const std::string& locale, const std::string& program,
                        const std::vector<std::string>& args, const TempDir& dir) {
   ProcessOptions options;
   options.workDir = dir.path().string();
-  options.args = {"LC_ALL=" + locale};
-  for (const std::string& word : BuiltProgramCommand(program)) options.args.push_back(word);
-  options.args.insert(options.args.end(), args.begin(), args.end());
-  return RunProcess("/usr/bin/env", options);
+  options.args = args;
+  options.environment = {"LC_ALL=" + locale};
+  return RunBuiltProgram(program, options);
 }
 
 // The text of the field `name` in a line of --json ("" for none).
