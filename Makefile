@@ -28,7 +28,7 @@ release:
 run: release
 	@mkdir -p $(BUILD_DIR)/run
 	@cd $(BUILD_DIR)/run && rm -f AUTO.DAT && ../release/chart2auto ../../$(SAMPLE)
-	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$($(BUILD_DIR)/release/autodump --json $(BUILD_DIR)/run/AUTO.DAT | wc -l) records"
+	@echo "Wrote $(BUILD_DIR)/run/AUTO.DAT: $$($(BUILD_DIR)/release/autodump --json $(BUILD_DIR)/run/AUTO.DAT | grep -c '^{"record":') records"
 	@$(BUILD_DIR)/release/autodump $(BUILD_DIR)/run/AUTO.DAT
 
 test:

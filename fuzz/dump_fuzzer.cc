@@ -1,6 +1,7 @@
 // Any bytes as an AUTO.DAT file and as a chart file, shown and checked the
-// way autodump and the page show them. Whatever the bytes, every text is
-// valid UTF-8, every --json line is one JSON object, every --csv row one
+// way autodump and the page show them, with a pair of code pages that the
+// bytes choose. Whatever the bytes, every text is valid UTF-8, every --json
+// line is one JSON object, the first naming the pair, every --csv row one
 // line without a formula, the check's object
 // tells the verdict its text tells, and --raw gives back exactly the
 // records selected.
@@ -20,15 +21,24 @@
 #include "dump/program/run_autodump.h"
 #include "fuzz_check.h"
 #include "json_check.h"
+#include "platform/code_page_data.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
+
+// The pair that the file's second byte chooses: every kind of page, those
+// of double bytes and UTF-8 among them.
+CodePagePair PairOf(ByteSpan file) {
+  return kPairTables[file.size() > 1 ? file[1] % kPairTables.size() : 0].pair;
+}
 
 // What the browser module gets for the file: the output of the action in
 // the format of that name, which succeeds.
 std::string Produced(ByteSpan file, DumpOptions::Action action, RecordLayout layout,
                      std::string_view format, const RecordList& selected = RecordList()) {
   DumpOptions options;
+  options.codePages = PairOf(file);
   options.action = action;
   options.layout = layout;
   options.format = FormatNamed(format);
@@ -45,8 +55,10 @@ std::string Dump(ByteSpan file, RecordLayout layout, std::string_view format,
   return Produced(file, DumpOptions::Action::kDump, layout, format, selected);
 }
 
-void CheckJsonLines(const std::string& text, size_t records) {
+void CheckJsonLines(const std::string& text, size_t records, CodePagePair pair) {
   Require(IsValidUtf8(text), "--json output is UTF-8");
+  Require(text.starts_with("{\"codePages\":\"" + PairName(pair) + "\"}\n"),
+          "the first JSON line names the pair");
   size_t lines = 0;
   for (size_t start = 0; start < text.size(); ++lines) {
     const size_t end = text.find('\n', start);
@@ -55,7 +67,7 @@ void CheckJsonLines(const std::string& text, size_t records) {
     Require(line.starts_with('{') && IsOneJsonValue(line), "every line is one JSON object");
     start = end + 1;
   }
-  Require(lines == records, "one JSON line per whole record");
+  Require(lines == records + 1, "one JSON line per whole record after the pair's");
 }
 
 // The cells of one CSV row, their quotes taken off as RFC 4180 says.
@@ -154,7 +166,7 @@ void CheckRaw(ByteSpan file, RecordLayout layout) {
 
 void Fuzz(ByteSpan file) {
   for (const RecordLayout layout : {RecordLayout::kAuto, RecordLayout::kChart}) {
-    CheckJsonLines(Dump(file, layout, "json"), file.size() / RecordSizeOf(layout));
+    CheckJsonLines(Dump(file, layout, "json"), file.size() / RecordSizeOf(layout), PairOf(file));
     Require(IsValidUtf8(Dump(file, layout, "table")), "the table is UTF-8");
     CheckCsv(Dump(file, layout, "csv"), file.size() / RecordSizeOf(layout));
     CheckRaw(file, layout);

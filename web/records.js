@@ -40,8 +40,9 @@ const Chart2autoRecords = (() => {
       const from = first + c * chunk;
       const to = first + Math.min(count, (c + 1) * chunk);
       const loading = afterFrame().then(() => readBytes(data, from * recordSize, to * recordSize)).then((bytes) => {
+        // The records, after the line that names the pair of code pages.
         const lines = api.dump(bytes, { layout: dumpLayout[layout], format: 'json' }).split('\n');
-        remember(c, lines.filter((line) => line !== '').map((line) => JSON.parse(line)));
+        remember(c, lines.filter((line) => line !== '').map((line) => JSON.parse(line)).filter((line) => 'record' in line));
       }).finally(() => pending.delete(c));
       pending.set(c, loading);
       return loading;

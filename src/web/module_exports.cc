@@ -119,6 +119,7 @@ int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t
   const chart2auto::CodePagesOfCall pair(ansi, oem);
   if (!pair.chosen()) return chart2auto::kUnknownPair;
   chart2auto::DumpOptions options;
+  options.codePages = {static_cast<uint16_t>(ansi), static_cast<uint16_t>(oem)};
   options.action = chart2auto::DumpOptions::Action::kCheck;
   options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));
   if (options.format == nullptr || options.format->check == nullptr) return -1;
@@ -127,14 +128,16 @@ int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t
 }
 
 // autodump's dump of AUTO.DAT records (charts 0) or chart records (charts
-// 1) in the format named "table", "json" or "csv", their texts those of a
-// system of the pair ansi/oem. Returns 0, -1 for another format's name (the
-// raw form would only give the caller's bytes back), or -2 for a failure.
+// 1) in the format named "table", "json" or "csv", their texts decoded with
+// the pages of the pair ansi/oem, which the output names. Returns 0, -1 for
+// another format's name (the raw form would only give the caller's bytes
+// back), or -2 for a failure.
 int Chart2autoDump(const uint8_t* file, size_t size, int charts, const char* format,
                    size_t formatSize, int ansi, int oem) {
   const chart2auto::CodePagesOfCall pair(ansi, oem);
   if (!pair.chosen()) return chart2auto::kUnknownPair;
   chart2auto::DumpOptions options;
+  options.codePages = {static_cast<uint16_t>(ansi), static_cast<uint16_t>(oem)};
   options.layout = charts ? chart2auto::RecordLayout::kChart : chart2auto::RecordLayout::kAuto;
   options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));
   if (options.format == nullptr || options.format->kind == chart2auto::Output::Kind::kBytes) {

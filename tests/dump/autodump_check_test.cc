@@ -44,7 +44,8 @@ std::string ReadingStopJson(size_t chart, size_t partialRecordBytes) {
   const std::string whole = std::to_string(chart);
   return R"({"succeeds":false,"autoDatRecords":)" + std::to_string(chart == 0 ? 0 : chart - 1) +
          R"(,"wholeRecords":)" + whole + R"(,"partialRecordBytes":)" +
-         std::to_string(partialRecordBytes) + R"(,"stop":{"chart":)" + whole +
+         std::to_string(partialRecordBytes) + R"(,"codePages":"1252/437","stop":{"chart":)" +
+         whole +
          R"(,"stage":"reading","step":"reading the record","autoField":null,"autoOffset":null,)"
          R"("chartField":null,"chartOffset":null,"value":null,"failureClass":"EInOutError",)"
          R"("failureMessage":"Read beyond end of file.","report":"Exception EInOutError in )"
@@ -64,7 +65,7 @@ struct CheckCase {
 std::vector<CheckCase> Cases() {
   return {
       {"all charts convert", ChartFileWith(0, Unchanged), 0, "charts.dat: all 31 charts convert\n",
-       R"({"succeeds":true,"autoDatRecords":31,"wholeRecords":32,"partialRecordBytes":0,)"
+       R"({"succeeds":true,"autoDatRecords":31,"wholeRecords":32,"partialRecordBytes":0,"codePages":"1252/437",)"
        R"("stop":null})"
        "\n"},
       {"chartType out of int16 in chart 5",
@@ -74,7 +75,7 @@ std::vector<CheckCase> Cases() {
        "  field:   chartType, from the chart's chartType\n"
        "  value:   40000\n"
        "  failure: ERangeError: Range check error.\n",
-       R"({"succeeds":false,"autoDatRecords":4,"wholeRecords":32,"partialRecordBytes":0,)"
+       R"({"succeeds":false,"autoDatRecords":4,"wholeRecords":32,"partialRecordBytes":0,"codePages":"1252/437",)"
        R"("stop":{"chart":5,"stage":"converting",)"
        R"("step":"houseSystem, chartType and chartVariant to 16 bits",)"
        R"("autoField":"chartType","autoOffset":397,"chartField":"chartType","chartOffset":1160,)"
@@ -89,7 +90,7 @@ std::vector<CheckCase> Cases() {
        "  field:   auxReal2, from the chart's auxReal2\n"
        "  value:   1e+39\n"
        "  failure: EOverflow: Floating point overflow.\n",
-       R"({"succeeds":false,"autoDatRecords":8,"wholeRecords":32,"partialRecordBytes":0,)"
+       R"({"succeeds":false,"autoDatRecords":8,"wholeRecords":32,"partialRecordBytes":0,"codePages":"1252/437",)"
        R"("stop":{"chart":9,"stage":"converting","step":"auxReal2, auxReal3 and auxReal4",)"
        R"("autoField":"auxReal2","autoOffset":367,"chartField":"auxReal2","chartOffset":1096,)"
        R"("value":1e+39,"failureClass":"EOverflow","failureMessage":"Floating point overflow.",)"
@@ -104,7 +105,7 @@ std::vector<CheckCase> Cases() {
        "  field:   cusps[2], from the chart's cusps[2]\n"
        "  value:   sNaN 0x7FF0000000000001\n"
        "  failure: EInvalidOp: Invalid floating point operation.\n",
-       R"({"succeeds":false,"autoDatRecords":0,"wholeRecords":32,"partialRecordBytes":0,)"
+       R"({"succeeds":false,"autoDatRecords":0,"wholeRecords":32,"partialRecordBytes":0,"codePages":"1252/437",)"
        R"("stop":{"chart":1,"stage":"converting","step":"cusps 1 to 6",)"
        R"("autoField":"cusps[2]","autoOffset":85,"chartField":"cusps[2]","chartOffset":176,)"
        R"("value":"sNaN 0x7FF0000000000001","failureClass":"EInvalidOp",)"
@@ -131,7 +132,7 @@ std::vector<CheckCase> Cases() {
       {"partial record after the last chart read",
        ChartFileWith(0, Unchanged, 33 * kChartRecordSize + 100), 0,
        "charts.dat: all 31 charts convert\n",
-       R"({"succeeds":true,"autoDatRecords":31,"wholeRecords":32,"partialRecordBytes":0,)"
+       R"({"succeeds":true,"autoDatRecords":31,"wholeRecords":32,"partialRecordBytes":0,"codePages":"1252/437",)"
        R"("stop":null})"
        "\n"},
       {"empty file",
@@ -156,13 +157,16 @@ std::vector<CheckCase> Cases() {
   };
 }
 
+// The tests run where no locale names a pair: the pair is a US system's.
+constexpr char kUsPairLine[] = "Code pages 1252/437: charts converted from ANSI 1252 to OEM 437\n";
+
 TEST(AutodumpCheckTest, NamesTheChartStepFieldAndFailure) {
   for (const CheckCase& c : Cases()) {
     TempDir dir;
     WriteFileBytes(dir / "charts.dat", c.file);
     const ProcessResult result = RunAutodump({"--check", "charts.dat"}, dir.path());
     EXPECT_EQ(result.exitCode, c.exitCode) << c.what;
-    EXPECT_EQ(result.out, c.report) << c.what;
+    EXPECT_EQ(result.out, kUsPairLine + c.report) << c.what;
     EXPECT_EQ(result.err, "") << c.what;
   }
 }

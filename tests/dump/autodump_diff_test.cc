@@ -30,6 +30,16 @@ class AutodumpDiffTest : public testing::Test {
     return RunAutodump(args, dir.path());
   }
   static size_t At(size_t record, size_t offset) { return (record - 1) * kAutoRecordSize + offset; }
+  // The output that tells differences: after the line that names the pair,
+  // put together by appending, which GCC 12 does not mistake for an overflow.
+  static std::string After(const char* pagesLine, const std::string& text) {
+    std::string told = pagesLine;
+    told += '\n';
+    told += text;
+    return told;
+  }
+  static std::string Told(const std::string& text) { return After(kUsAutoPagesLine, text); }
+  static std::string ToldJson(const std::string& text) { return After(kUsJsonPagesLine, text); }
 
   TempDir dir;
   std::vector<uint8_t> original;
@@ -49,15 +59,15 @@ TEST_F(AutodumpDiffTest, OneFieldChangedIsToldWithValuesAndBytes) {
   const ProcessResult result = DiffWith(b);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out,
-            "record 3, chartType: 2 | 3  (bytes 0200 | 0300)\n"
-            "AUTO.DAT and B.DAT differ: 31 records compared; 1 field differs in 1 record\n");
+            Told("record 3, chartType: 2 | 3  (bytes 0200 | 0300)\n"
+                 "AUTO.DAT and B.DAT differ: 31 records compared; 1 field differs in 1 record\n"));
   EXPECT_EQ(DiffWith(b, {"--json"}).out,
-            R"({"record":3,"field":"chartType","a":2,"b":3,"aHex":"0200","bHex":"0300"})"
-            "\n");
+            ToldJson(R"({"record":3,"field":"chartType","a":2,"b":3,"aHex":"0200","bHex":"0300"})"
+                     "\n"));
   // A slot of a group is named with its number.
   b = original;
   b[At(2, SlotOffset(auto_field::kValuesC, 11)) + 1] ^= 0x80;
-  EXPECT_EQ(DiffWith(b).out.rfind("record 2, valuesC[11]: ", 0), 0u);
+  EXPECT_EQ(DiffWith(b).out.rfind(Told("record 2, valuesC[11]: "), 0), 0u);
 }
 
 TEST_F(AutodumpDiffTest, CarriedOverBytesAreToldApartFromTheFields) {
@@ -67,14 +77,14 @@ TEST_F(AutodumpDiffTest, CarriedOverBytesAreToldApartFromTheFields) {
   const ProcessResult result = DiffWith(b);
   EXPECT_EQ(result.exitCode, 1);
   EXPECT_EQ(result.out,
-            "record 1, name: carried-over bytes differ  (bytes 000000000000000000 | "
-            "00000000000000005a)\n"
-            "AUTO.DAT and B.DAT differ: 31 records compared; carried-over bytes differ in 1 "
-            "field\n");
+            Told("record 1, name: carried-over bytes differ  (bytes 000000000000000000 | "
+                 "00000000000000005a)\n"
+                 "AUTO.DAT and B.DAT differ: 31 records compared; carried-over bytes differ in 1 "
+                 "field\n"));
   EXPECT_EQ(DiffWith(b, {"--json"}).out,
-            R"({"record":1,"field":"name","carriedOver":true,"aHex":"000000000000000000",)"
-            R"("bHex":"00000000000000005a"})"
-            "\n");
+            ToldJson(R"({"record":1,"field":"name","carriedOver":true,"aHex":"000000000000000000",)"
+                     R"("bHex":"00000000000000005a"})"
+                     "\n"));
 }
 
 // As cmp does, the comparison ends with the shorter file: the longer one is
@@ -85,27 +95,27 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
   const ProcessResult longer = DiffWith(b);
   EXPECT_EQ(longer.exitCode, 1);
   EXPECT_EQ(longer.out,
-            "from record 32 on: only in B.DAT\n"
-            "AUTO.DAT and B.DAT differ: 31 records compared; B.DAT has more records\n");
-  EXPECT_EQ(DiffWith(b, {"--json"}).out, R"({"fromRecord":32,"onlyIn":"B.DAT"})"
-                                         "\n");
+            Told("from record 32 on: only in B.DAT\n"
+                 "AUTO.DAT and B.DAT differ: 31 records compared; B.DAT has more records\n"));
+  EXPECT_EQ(DiffWith(b, {"--json"}).out, ToldJson(R"({"fromRecord":32,"onlyIn":"B.DAT"})"
+                                                  "\n"));
   b.resize(original.size() + 10);
   const ProcessResult trailing = DiffWith(b);
   EXPECT_EQ(trailing.exitCode, 1);
   EXPECT_EQ(trailing.out,
-            "bytes after the last whole record differ: 0 in AUTO.DAT () | 10 in B.DAT "
-            "(0b416e6e61204d816c6c)\n"
-            "AUTO.DAT and B.DAT differ: 31 records compared; the bytes after the last whole "
-            "record differ\n");
+            Told("bytes after the last whole record differ: 0 in AUTO.DAT () | 10 in B.DAT "
+                 "(0b416e6e61204d816c6c)\n"
+                 "AUTO.DAT and B.DAT differ: 31 records compared; the bytes after the last whole "
+                 "record differ\n"));
   EXPECT_EQ(DiffWith(b, {"--json"}).out,
-            R"({"trailingBytes":true,"aHex":"","bHex":"0b416e6e61204d816c6c"})"
-            "\n");
+            ToldJson(R"({"trailingBytes":true,"aHex":"","bHex":"0b416e6e61204d816c6c"})"
+                     "\n"));
   b.resize(5 * kAutoRecordSize);
   const ProcessResult shorter = DiffWith(b, {"--records", "1-3,30-"});
   EXPECT_EQ(shorter.exitCode, 1);
   EXPECT_EQ(shorter.out,
-            "from record 30 on: only in AUTO.DAT\n"
-            "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has more records\n");
+            Told("from record 30 on: only in AUTO.DAT\n"
+                 "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has more records\n"));
   // Selected records that both files hold alike are no difference.
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
 }
@@ -120,13 +130,12 @@ TEST_F(AutodumpDiffTest, FileNamesAreUtf8AndLinesStayLines) {
   WriteFileBytes(dir / name, longer);
   const ProcessResult json = RunAutodump({"--json", "--diff", "AUTO.DAT", name}, dir.path());
   EXPECT_EQ(json.exitCode, 1);
-  EXPECT_EQ(json.out, "{\"fromRecord\":32,\"onlyIn\":\"long\uFFFD\uFFFD\\u000a.dat\"}\n");
+  EXPECT_EQ(json.out, ToldJson("{\"fromRecord\":32,\"onlyIn\":\"long\uFFFD\uFFFD\\u000a.dat\"}\n"));
   const ProcessResult text = RunAutodump({"--diff", "AUTO.DAT", name}, dir.path());
   EXPECT_EQ(text.exitCode, 1);
-  EXPECT_EQ(text.out,
-            "from record 32 on: only in long\\xFF\\xE2\\x82\\x0A.dat\n"
-            "AUTO.DAT and long\\xFF\\xE2\\x82\\x0A.dat differ: 31 records compared; "
-            "long\\xFF\\xE2\\x82\\x0A.dat has more records\n");
+  EXPECT_EQ(text.out, Told("from record 32 on: only in long\\xFF\\xE2\\x82\\x0A.dat\n"
+                           "AUTO.DAT and long\\xFF\\xE2\\x82\\x0A.dat differ: 31 records compared; "
+                           "long\\xFF\\xE2\\x82\\x0A.dat has more records\n"));
 }
 
 // An endless input (a device, a pipe from yes) ends the comparison as soon

@@ -32,11 +32,17 @@ class AutodumpTest : public testing::Test {
     options.workDir = dir.path().string();
     ASSERT_EQ(RunConverter(options).exitCode, 0);
   }
+  // The records' lines, after the one that names the pair.
   std::vector<std::string> JsonLines(std::vector<std::string> args) {
     const ProcessResult result = RunAutodump(std::move(args), dir.path());
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.err, "");
-    return Lines(result.out);
+    std::vector<std::string> lines = Lines(result.out);
+    EXPECT_FALSE(lines.empty());
+    if (lines.empty()) return lines;
+    EXPECT_EQ(lines.front(), kUsJsonPagesLine);
+    lines.erase(lines.begin());
+    return lines;
   }
 
   TempDir dir;
@@ -140,13 +146,17 @@ TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
        {std::vector<std::string>{"AUTO.DAT"}, std::vector<std::string>{"--json", "AUTO.DAT"}}) {
     const ProcessResult result = RunAutodump(args, dir.path());
     EXPECT_EQ(result.exitCode, 0);
-    EXPECT_EQ(Lines(result.out).size(), args.size() == 1 ? 3u : 2u) << result.out;
+    // The line that names the pair, (the heading,) and the two records.
+    EXPECT_EQ(Lines(result.out).size(), args.size() == 1 ? 4u : 3u) << result.out;
     EXPECT_EQ(result.err, "autodump: AUTO.DAT: the last 32 bytes do not make a whole record\n");
   }
 }
 
 TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
   const std::vector<std::vector<std::string>> kCases = {{},
+                                                        {"--code-pages", "1252/1252", "a"},
+                                                        {"--code-pages", "xx", "a"},
+                                                        {"a", "--code-pages"},
                                                         {"--json"},
                                                         {"a", "b"},
                                                         {"--check", "--csv", "c.dat"},
@@ -205,6 +215,8 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
       help.out.rfind("Usage: autodump [--json | --csv | --raw] [--records LIST] AUTOFILE\n", 0), 0u)
       << help.out;
   EXPECT_EQ(help.err, "");
+  EXPECT_NE(help.out.find("\n  --code-pages PAIR\n"), std::string::npos) << help.out;
+  for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
 
   const ProcessResult version = RunAutodump({"--version"});
   EXPECT_EQ(version.exitCode, 0);

@@ -70,7 +70,7 @@ TEST_F(AutodumpReadErrorTest, DumpsShowTheRecordsThatArrivedThenTheFailure) {
   fromInput.inputFile = (dir / "A.DAT").string();
   const ProcessResult piped = RunFailing("-", {"--json", "-"}, fromInput);
   EXPECT_EQ(piped.exitCode, 1);
-  EXPECT_EQ(Lines(piped.out).size(), 6u);
+  EXPECT_EQ(Lines(piped.out).size(), 7u);  // the line that names the pair, and 6 records
   EXPECT_EQ(piped.err, "autodump: cannot read standard input: Input/output error\n");
 }
 
@@ -80,17 +80,22 @@ TEST_F(AutodumpReadErrorTest, DiffTellsTheDifferencesBeforeTheFailureAndIsTroubl
   std::vector<uint8_t> b = original;
   b[2 * kAutoRecordSize + auto_field::kChartType] ^= 0x01;  // record 3: 2 becomes 3
   WriteFileBytes(dir / "B.DAT", b);
+  // After the line that names the pair, put together by appending, which
+  // GCC 12 does not mistake for an overflow.
+  std::string textLines = kUsAutoPagesLine;
+  textLines += "\nrecord 3, chartType: 2 | 3  (bytes 0200 | 0300)\n";
+  std::string jsonLines = kUsJsonPagesLine;
+  jsonLines +=
+      "\n{\"record\":3,\"field\":\"chartType\",\"a\":2,\"b\":3,\"aHex\":\"0200\",\"bHex\":\"0300\"}"
+      "\n";
   for (const char* failing : {"A.DAT", "B.DAT"}) {
     const ProcessResult text = RunFailing(failing, {"--diff", "A.DAT", "B.DAT"});
     EXPECT_EQ(text.exitCode, 2) << failing;
-    EXPECT_EQ(text.out, "record 3, chartType: 2 | 3  (bytes 0200 | 0300)\n") << failing;
+    EXPECT_EQ(text.out, textLines) << failing;
     EXPECT_EQ(text.err, std::string("autodump: cannot read ") + failing + ": Input/output error\n");
     const ProcessResult json = RunFailing(failing, {"--json", "--diff", "A.DAT", "B.DAT"});
     EXPECT_EQ(json.exitCode, 2) << failing;
-    EXPECT_EQ(json.out,
-              R"({"record":3,"field":"chartType","a":2,"b":3,"aHex":"0200","bHex":"0300"})"
-              "\n")
-        << failing;
+    EXPECT_EQ(json.out, jsonLines) << failing;
   }
 }
 

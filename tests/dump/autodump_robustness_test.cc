@@ -60,8 +60,8 @@ TEST(AutodumpRobustnessTest, ZeroWithStrayBytesShowsThemInTableAndJson) {
   const ProcessResult table = RunAutodump({"AUTO.DAT"}, dir.path());
   EXPECT_EQ(table.exitCode, 0);
   const std::vector<std::string> lines = Lines(table.out);
-  ASSERT_EQ(lines.size(), 2u);
-  EXPECT_TRUE(lines[1].ends_with("  0 (bytes 00 12 34 56 78 9A)")) << lines[1];
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[2].ends_with("  0 (bytes 00 12 34 56 78 9A)")) << lines[2];
 
   const ProcessResult json = RunAutodump({"--json", "AUTO.DAT"}, dir.path());
   EXPECT_EQ(json.exitCode, 0);

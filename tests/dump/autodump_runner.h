@@ -15,6 +15,11 @@
 
 namespace chart2auto {
 
+// The lines with which the outputs name the pair where no locale names one,
+// as in the tests: a US system's.
+inline constexpr char kUsJsonPagesLine[] = R"({"codePages":"1252/437"})";
+inline constexpr char kUsAutoPagesLine[] = "Code pages 1252/437: texts decoded as OEM 437";
+
 inline ProcessResult RunAutodump(std::vector<std::string> args,
                                  const std::filesystem::path& workDir = {}) {
   ProcessOptions options;

@@ -54,8 +54,8 @@ TEST(AutodumpStreamTest, StandardInputInPiecesGivesWhatTheFileGives) {
     EXPECT_EQ(piped.err, "") << form.back();
     std::string out = expected.out;
     // --check names standard input so.
-    if (out.rfind(kSample.string(), 0) == 0)
-      out.replace(0, kSample.string().size(), "standard input");
+    const size_t name = out.find("\n" + kSample.string() + ": ");
+    if (name != std::string::npos) out.replace(name + 1, kSample.string().size(), "standard input");
     EXPECT_TRUE(SameLines(piped.out, out)) << form.back();
   }
 }
@@ -92,7 +92,7 @@ TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
     numbers.emplace_back();
     words >> numbers.back();
   }
-  EXPECT_EQ(numbers, (std::vector<std::string>{"#", "0", "2", "3", "31"}));
+  EXPECT_EQ(numbers, (std::vector<std::string>{"Code", "#", "0", "2", "3", "31"}));
   // AUTO.DAT records count from 1; none past the end is no error.
   TempDir dir;
   ProcessOptions convert;
@@ -100,8 +100,8 @@ TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
   convert.workDir = dir.path().string();
   ASSERT_EQ(RunConverter(convert).exitCode, 0);
   const ProcessResult one = RunAutodump({"--json", "--records=1", "AUTO.DAT"}, dir.path());
-  EXPECT_EQ(Lines(one.out).size(), 1u);
-  EXPECT_EQ(one.out.rfind(R"({"record":1,)", 0), 0u);
+  EXPECT_EQ(Lines(one.out).size(), 2u);
+  EXPECT_EQ(one.out.rfind(std::string(kUsJsonPagesLine) + "\n" + R"({"record":1,)", 0), 0u);
   const ProcessResult none = RunAutodump({"--csv", "--records", "40-", "AUTO.DAT"}, dir.path());
   EXPECT_EQ(none.exitCode, 0);
   EXPECT_EQ(Lines(none.out).size(), 1u);  // the header row alone

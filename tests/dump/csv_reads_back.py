@@ -3,14 +3,15 @@
 
 autodump's CSV golden, read back by a CSV parser, holds for every record
 what the JSON golden holds: each text's characters, each slot of a group in
-its own column, every number by the same literal.
+its own column, every number by the same literal, and in its last column
+the pair of code pages that the JSON golden names on its first line.
 """
 import csv
 import json
 import sys
 
 
-def expected_cells(record):
+def expected_cells(record, code_pages):
     cells = {}
     for name, value in record.items():
         if isinstance(value, dict):
@@ -20,6 +21,7 @@ def expected_cells(record):
                 cells[f"{name}[{slot}]"] = item
         else:
             cells[name] = value
+    cells["codePages"] = code_pages
     return cells
 
 
@@ -28,14 +30,15 @@ def main(csv_path, jsonl_path):
         rows = list(csv.reader(f, strict=True))
     with open(jsonl_path, encoding="utf-8") as f:
         # Numbers as their literals, so that both forms compare as text.
-        records = [json.loads(line, parse_int=str, parse_float=str) for line in f]
+        lines = [json.loads(line, parse_int=str, parse_float=str) for line in f]
+    code_pages, records = lines[0]["codePages"], lines[1:]
     header, rows = rows[0], rows[1:]
     failed = 0
     if len(rows) != len(records):
         print(f"{len(rows)} rows, {len(records)} records")
         failed += 1
     for row, record in zip(rows, records):
-        expected = expected_cells(record)
+        expected = expected_cells(record, code_pages)
         if header != list(expected) or row != list(expected.values()):
             print(f"record {record['record']}: {dict(zip(header, row))} != {expected}")
             failed += 1

@@ -24,7 +24,8 @@ constexpr uint64_t kFractionMask = (uint64_t{1} << 52) - 1;
 ShortDecimal ToCharsDigits(uint64_t bits) {
   char text[40];
   const double value = std::bit_cast<double>(bits & ~kSignBit);
-  const char* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
+  const char* end =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific).ptr;
   ShortDecimal decimal{0, 0};
   int count = 0;
   const char* at = text;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dump/io/dump_failure.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -43,7 +44,58 @@ TEST(DumpOptionsTest, SoundCommandLines) {
   }
 }
 
+// A pair by its numbers, a Windows locale, a language tag that begins with
+// one, or a Unix locale, whose pair is the converter's under that LC_ALL.
+TEST(DumpOptionsTest, CodePagesByPairOrLocale) {
+  const struct {
+    std::vector<std::string> args;
+    const char* pair;
+  } kCases[] = {
+      {{"--code-pages", "1250/852", "a"}, "1250/852"},
+      {{"--code-pages=1251/866", "a"}, "1251/866"},
+      {{"a", "--code-pages", "932/932"}, "932/932"},
+      {{"--code-pages", "pl-PL", "a"}, "1250/852"},
+      {{"--code-pages", "PL-pl", "a"}, "1250/852"},
+      {{"--code-pages", "de", "a"}, "1252/850"},
+      {{"--code-pages", "en-US", "a"}, "1252/437"},
+      {{"--code-pages", "en-GB", "a"}, "1252/850"},
+      {{"--code-pages", "sr-Latn-RS", "a"}, "1250/852"},
+      {{"--code-pages", "pt-BR-u-nu-latn", "a"}, "1252/850"},
+      {{"--code-pages", "el-GR-x-private", "a"}, "1253/737"},
+      {{"--code-pages", "pl_PL.UTF-8", "a"}, "1250/852"},
+      {{"--code-pages", "ru_RU", "a"}, "1251/866"},
+      {{"--code-pages", "sr_RS@latin", "a"}, "1250/852"},
+      {{"--code-pages", "ja_JP.UTF-8", "a"}, "932/932"},
+      {{"--code-pages", "C", "a"}, "1252/437"},
+      {{"--code-pages", "POSIX", "a"}, "1252/437"},
+      {{"--code-pages", "C.UTF-8", "a"}, "1252/437"},
+      {{"--code-pages", "1250/852", "--code-pages", "tr", "a"}, "1254/857"},
+  };
+  for (const auto& c : kCases) {
+    const DumpOptions options = ParseDumpOptions(c.args);
+    EXPECT_TRUE(options.codePagesGiven) << testing::PrintToString(c.args);
+    EXPECT_EQ(PairName(options.codePages), c.pair) << testing::PrintToString(c.args);
+    EXPECT_EQ(options.fileName, "a");
+  }
+  EXPECT_FALSE(ParseDumpOptions({"a"}).codePagesGiven);
+  // A request that names a pair no Windows system has is refused.
+  DumpOptions request = ParseDumpOptions({"a"});
+  request.codePages = {1252, 1252};
+  try {
+    CheckFormOfAction(request);
+    ADD_FAILURE() << "no usage error for 1252/1252";
+  } catch (const DumpFailure& failure) {
+    EXPECT_EQ(failure.message(), "no Windows system has the code pages 1252/1252");
+  }
+  // Alone, --code-pages lists the pairs.
+  EXPECT_EQ(ParseDumpOptions({"--code-pages"}).action, Action::kListCodePages);
+  EXPECT_EQ(ParseDumpOptions({"--json", "--code-pages"}).action, Action::kListCodePages);
+}
+
 TEST(DumpOptionsTest, UsageErrors) {
+  const std::string kHint =
+      "give ANSI/OEM such as 1250/852, or a locale such as pl-PL or pl_PL.UTF-8; autodump "
+      "--code-pages lists them";
   const struct {
     std::vector<std::string> args;
     std::string error;
@@ -64,6 +116,19 @@ TEST(DumpOptionsTest, UsageErrors) {
       {{"--diff", "a"}, "--diff compares two files"},
       {{"-x", "a"}, "unknown option '-x'"},
       {{"a", "--jsno"}, "unknown option '--jsno'"},
+      {{"a", "--code-pages"},
+       "--code-pages wants ANSI/OEM such as 1250/852, or a locale such as pl-PL; alone, it "
+       "lists them"},
+      {{"--code-pages", "1250/437", "a"},
+       "no Windows system has the code pages 1250/437 (autodump --code-pages lists those that "
+       "do)"},
+      {{"--code-pages", "1252/70000", "a"}, "malformed code pages '1252/70000' (" + kHint + ")"},
+      {{"--code-pages=1250/", "a"}, "malformed code pages '1250/' (" + kHint + ")"},
+      {{"--code-pages", "/852", "a"}, "malformed code pages '/852' (" + kHint + ")"},
+      {{"--code-pages", "xx-YY", "a"}, "unknown locale 'xx-YY' (" + kHint + ")"},
+      {{"--code-pages", "xx_PL.UTF-8", "a"}, "unknown locale 'xx_PL.UTF-8' (" + kHint + ")"},
+      {{"--code-pages=", "a"}, "unknown locale '' (" + kHint + ")"},
+      {{"--code-pages", "AUTO.DAT"}, "unknown locale 'AUTO.DAT' (" + kHint + ")"},
   };
   for (const auto& c : kCases) {
     try {

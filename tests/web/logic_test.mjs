@@ -236,9 +236,10 @@ describe('the words of a verdict', () => {
 });
 
 describe('a chart beside its AUTO.DAT record', () => {
+  // The record's line, the last: the first names the pair of code pages.
   const record = (bytes, n, layout) => JSON.parse(api.dump(
     bytes.subarray(n * layouts[layout === 'charts' ? 'chart' : 'auto'].recordSize, (n + 1) * layouts[layout === 'charts' ? 'chart' : 'auto'].recordSize),
-    { layout, format: 'json' }));
+    { layout, format: 'json' }).trimEnd().split('\n').pop());
   const normalize = api.normalizeDegrees;
 
   test('AUTO.DAT holds every cusp and point of every chart of the sample as the converter writes it', () => {

@@ -55,9 +55,10 @@ test("the dumps are autodump's, line for line", () => {
   assert.equal(chart2auto.dump(sampleAutoDat, { layout: 'auto', format: 'csv' }), golden('sample-auto.csv'));
   assert.equal(chart2auto.dump(sample, { layout: 'charts' }), golden('sample-charts.txt'));
   for (const line of chart2auto.dump(sample, { layout: 'charts', format: 'json' }).trimEnd().split('\n')) JSON.parse(line);
-  assert.equal(chart2auto.checkText(sample, 'sample.dat'), 'sample.dat: all 31 charts convert\n');
+  assert.equal(chart2auto.checkText(sample, 'sample.dat'),
+    'Code pages 1252/437: charts converted from ANSI 1252 to OEM 437\nsample.dat: all 31 charts convert\n');
   assert.deepEqual(chart2auto.check(sample),
-    { succeeds: true, autoDatRecords: 31, wholeRecords: 32, partialRecordBytes: 0, stop: null });
+    { succeeds: true, autoDatRecords: 31, wholeRecords: 32, partialRecordBytes: 0, codePages: '1252/437', stop: null });
 });
 
 test('the layouts are the converter\'s: every byte of both records, the run, the codes', () => {
@@ -103,9 +104,9 @@ test('a chart type out of range in chart 5 stops the run after four records', ()
   assert.equal(run.exitCode, 1);
   assert.match(run.report, /^Exception ERangeError in module chart2auto at [0-9A-F]{8}\.\nRange check error\.\r\n$/);
   assertSameBytes(run.autoDat, sampleAutoDat.subarray(0, 4 * 484), 'partial AUTO.DAT');
-  assert.match(chart2auto.checkText(file, 'c.dat'), /^c\.dat: chart 5 would stop the run; AUTO\.DAT would hold the 4 records before it\n/);
+  assert.match(chart2auto.checkText(file, 'c.dat'), /^Code pages 1252\/437: [^\n]*\nc\.dat: chart 5 would stop the run; AUTO\.DAT would hold the 4 records before it\n/);
   assert.deepEqual(chart2auto.check(file), {
-    succeeds: false, autoDatRecords: 4, wholeRecords: 32, partialRecordBytes: 0,
+    succeeds: false, autoDatRecords: 4, wholeRecords: 32, partialRecordBytes: 0, codePages: '1252/437',
     stop: {
       chart: 5, stage: 'converting', step: 'houseSystem, chartType and chartVariant to 16 bits',
       autoField: 'chartType', autoOffset: 397, chartField: 'chartType', chartOffset: 0x488, value: 40000,

@@ -50,7 +50,7 @@ async function context(work) {
   ctx.api = await createChart2auto();
   ctx.nativeAutoDat = (path) => runNative(ctx.native, path).autoDat;
   const last = ctx.api.dump(ctx.sampleAutoDat.subarray(-484), { format: 'json' });
-  ctx.lastSampleName = JSON.parse(last).name.text;
+  ctx.lastSampleName = JSON.parse(last.trimEnd().split('\n').pop()).name.text;
   return ctx;
 }
 

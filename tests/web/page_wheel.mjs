@@ -73,8 +73,10 @@ async function checkCharts(page, ctx, path, file, numbers, check = () => {}) {
     for (; at < n; ++at) await page.keyboard.press('ArrowDown');
     await page.waitForFunction((k) => document.getElementById('detail-title')?.textContent.startsWith(`Chart ${k}:`) &&
       document.querySelectorAll('#detail svg.wheel').length === 2, {}, n);
-    const chart = JSON.parse(api.dump(file.subarray(n * chartSize, (n + 1) * chartSize), { layout: 'charts', format: 'json' }));
-    const auto = JSON.parse(api.dump(autoDat.subarray((n - 1) * autoSize, n * autoSize), { format: 'json' }));
+    // Each record's line is the last, after the one that names the pair.
+    const lastLine = (text) => JSON.parse(text.trimEnd().split('\n').pop());
+    const chart = lastLine(api.dump(file.subarray(n * chartSize, (n + 1) * chartSize), { layout: 'charts', format: 'json' }));
+    const auto = lastLine(api.dump(autoDat.subarray((n - 1) * autoSize, n * autoSize), { format: 'json' }));
     const wheels = await drawn(page);
     assertWheels(wheels, chart, auto, api, `${path}, chart ${n}`);
     check(n, wheels);

@@ -27,9 +27,20 @@ inline std::span<const FieldInfo> FieldsOf(RecordLayout layout) {
   return kChartLayout;
 }
 
-// Chart files hold ANSI texts; AUTO.DAT the OEM code page.
-inline CodePage CodePageOf(RecordLayout layout) {
-  return layout == RecordLayout::kAuto ? CodePage::kOem437 : CodePage::kAnsi1252;
+// Chart files hold texts in the ANSI page of the pair; AUTO.DAT in its OEM
+// page.
+inline uint16_t PageNumberOf(RecordLayout layout, CodePagePair pair) {
+  return layout == RecordLayout::kAuto ? pair.oem : pair.ansi;
+}
+
+// REQUIRES: the pair has a table (FindPairTable).
+inline CodePage CodePageOf(RecordLayout layout, CodePagePair pair) {
+  return CodePage(PageNumberOf(layout, pair));
+}
+
+// "ANSI" or "OEM": the page of the pair that the layout's texts are in.
+inline const char* PageRoleOf(RecordLayout layout) {
+  return layout == RecordLayout::kAuto ? "OEM" : "ANSI";
 }
 
 inline size_t FirstRecordNumber(RecordLayout layout) {

@@ -74,11 +74,13 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {
 }
 
 void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot,
-                     CodePage page) {
-  if (field.kind == FieldKind::kText) {
-    json.String(DecodeText(TextChars(record, field), page));
-  } else if (field.kind == FieldKind::kByte) {
-    json.String(DecodeText(record.subspan(field.offset, 1), page));
+                     const CodePage& page) {
+  if (field.kind == FieldKind::kText || field.kind == FieldKind::kByte) {
+    const ByteSpan chars =
+        field.kind == FieldKind::kText ? TextChars(record, field) : record.subspan(field.offset, 1);
+    std::string text;
+    AppendJsonText(text, chars, page);
+    json.Encoded(text);
   } else if (field.kind == FieldKind::kUnused) {
     json.String(HexBytes(record.subspan(field.offset, field.size)));
   } else if (IsJsonSlot(field.kind, record.data() + SlotOffset(field, slot))) {
@@ -88,7 +90,7 @@ void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, 
   }
 }
 
-std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot, CodePage page) {
+std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot, const CodePage& page) {
   if (field.kind == FieldKind::kText) {
     return "'" + DisplayText(TextChars(record, field), page) + "'";
   }

@@ -48,15 +48,15 @@ void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot);
 bool IsJsonSlot(FieldKind kind, const uint8_t* slot);
 
 // One value of a field as the JSON forms give a single value: a text as a
-// string of its characters, a side byte as a string of one character, an
+// string of its characters (AppendJsonText), a side byte as a string of one character, an
 // unused range as a string of hex, a number as a JSON number, or as a string
 // for a double that is no number. REQUIRES: 1 <= slot <= field.count.
 void WriteFieldValue(JsonWriter& json, ByteSpan record, const FieldInfo& field, size_t slot,
-                     CodePage page);
+                     const CodePage& page);
 
 // One value of a field as the text forms show it: a text or a side byte in
 // quotes, control bytes as \xNN, a number as NumberText.
-std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot, CodePage page);
+std::string ShownValue(ByteSpan record, const FieldInfo& field, size_t slot, const CodePage& page);
 
 }  // namespace chart2auto
 

@@ -10,6 +10,7 @@
 
 #include "convert/convert_chart.h"
 #include "driver/run_conversion.h"
+#include "platform/code_page_data.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
@@ -41,10 +42,12 @@ inline size_t AutoDatRecords(const ChartFileCheck& check) {
 }
 
 // How the findings name the chart file ("standard input" for -, as given:
-// each format makes it text of its own kind) and the converter's module.
+// each format makes it text of its own kind), the converter's module, and
+// the pair of code pages the charts were converted with.
 struct CheckNames {
   std::string fileName;
   std::string moduleName;
+  CodePagePair codePages = kDefaultCodePages;
 };
 
 }  // namespace chart2auto

@@ -10,6 +10,7 @@
 #include "dump/formats/format_table.h"
 #include "dump/text/hex_text.h"
 #include "dump/text/page_text.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -40,6 +41,9 @@ void EndRow(std::string& row) {
   row += "\r\n";
 }
 
+// The last column names the pair that decoded the row's texts.
+constexpr char kPagesColumn[] = "codePages";
+
 std::string HeaderRow(RecordLayout layout) {
   std::string row;
   AppendCell(row, "record");
@@ -53,12 +57,13 @@ std::string HeaderRow(RecordLayout layout) {
       AppendCell(row, std::string(field.name) + "[" + std::to_string(slot) + "]");
     }
   }
+  AppendCell(row, kPagesColumn);
   EndRow(row);
   return row;
 }
 
 // Whether a cell of these characters needs quotes: a comma or a quote,
-// which decode to themselves in both code pages. Line breaks are control
+// which decode to themselves in every page. Line breaks are control
 // bytes, shown as \xNN.
 bool NeedsQuotes(ByteSpan chars) {
   return std::any_of(chars.begin(), chars.end(), [](uint8_t c) { return c == ',' || c == '"'; });
@@ -91,8 +96,11 @@ bool NeedsGuard(ByteSpan chars) {
 
 class CsvRecordSink : public DumpSink {
  public:
-  CsvRecordSink(RecordLayout layout, Output& out)
-      : layout_(layout), out_(out), page_(CodePageOf(layout)) {
+  CsvRecordSink(RecordLayout layout, CodePagePair codePages, Output& out)
+      : layout_(layout),
+        out_(out),
+        page_(CodePageOf(layout, codePages)),
+        pagesCell_("," + PairName(codePages) + "\r\n") {
     out_.Write(HeaderRow(layout));
   }
 
@@ -104,7 +112,7 @@ class CsvRecordSink : public DumpSink {
       row.Append(ChartRole(number));
     }
     for (const FieldInfo& field : FieldsOf(layout_)) AppendField(row, record, field);
-    row.Append("\r\n");
+    row.Append(pagesCell_);
     out_.Written();
   }
 
@@ -131,7 +139,8 @@ class CsvRecordSink : public DumpSink {
   }
 
   // The characters as the table shows them, guarded against formulas.
-  // In quotes, a quote is doubled; it is the one byte whose text is '"'.
+  // In quotes, a quote is doubled: the text between quotes is decoded on
+  // its own, so that no character of a page takes a quote in.
   void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
     row.Append(',');
     const char* guard = NeedsGuard(chars) ? "'" : "";
@@ -141,9 +150,11 @@ class CsvRecordSink : public DumpSink {
     }
     row.Append('"');
     row.Append(guard);
-    for (size_t i = 0; i < chars.size(); ++i) {
-      if (chars[i] == '"') row.Append('"');
-      page_.AppendShown(row, chars.subspan(i, 1));
+    for (size_t start = 0, i = 0; i <= chars.size(); ++i) {
+      if (i < chars.size() && chars[i] != '"') continue;
+      page_.AppendShown(row, chars.subspan(start, i - start));
+      if (i < chars.size()) row.Append("\"\"");
+      start = i + 1;
     }
     row.Append('"');
   }
@@ -151,14 +162,15 @@ class CsvRecordSink : public DumpSink {
   RecordLayout layout_;
   Output& out_;
   PageText page_;
+  std::string pagesCell_;  // the last cell and the end of the row
 };
 
 // A header row of the JSON output's names, a group's slots as name[k], then
 // one row per record: a text as its characters, a side byte as its
-// character, an unused range as hex. Quoted by RFC 4180, lines ending in
-// CR LF, UTF-8.
-std::unique_ptr<DumpSink> CsvRecords(RecordLayout layout, Output& out) {
-  return std::make_unique<CsvRecordSink>(layout, out);
+// character, an unused range as hex, and last the pair (codePages). Quoted by RFC 4180, lines
+// ending in CR LF, UTF-8.
+std::unique_ptr<DumpSink> CsvRecords(RecordLayout layout, CodePagePair codePages, Output& out) {
+  return std::make_unique<CsvRecordSink>(layout, codePages, out);
 }
 
 }  // namespace

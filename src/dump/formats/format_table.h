@@ -17,9 +17,12 @@
 
 namespace chart2auto {
 
-using RecordWriter = std::unique_ptr<DumpSink> (*)(RecordLayout layout, Output& out);
+// Texts are decoded with the page of `codePages` that the layout's texts are
+// in (CodePageOf), and the outputs name the pair.
+using RecordWriter = std::unique_ptr<DumpSink> (*)(RecordLayout layout, CodePagePair codePages,
+                                                   Output& out);
 using DiffWriter = std::unique_ptr<DiffSink> (*)(const DiffNames& names, RecordLayout layout,
-                                                 Output& out);
+                                                 CodePagePair codePages, Output& out);
 using CheckWriter = void (*)(const ChartFileCheck& check, const CheckNames& names, Output& out);
 
 struct OutputFormat {

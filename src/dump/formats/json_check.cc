@@ -5,6 +5,7 @@
 //   wholeRecords        the whole records among those a run reads (at most 32)
 //   partialRecordBytes  the bytes of a partial record where the file ends
 //                       before the 32nd record does, else 0
+//   codePages           the pair the charts were converted with, "1250/852"
 //   stop                null, or where and how the run would stop:
 //     chart             1..31, or 0 for the header record
 //     stage             "reading" (the record is missing or only partly
@@ -16,7 +17,8 @@
 //                              offset; null when reading or when the field
 //                              is made from flags or constants alone
 //     value             the chart field's value as the JSON forms show a
-//                       single value, or null without a chart field
+//                       single value (a text decoded with the pair's ANSI
+//                       page), or null without a chart field
 //     failureClass, failureMessage  the failure, as the report words it
 //     report            the report's two lines, as FormatReport gives them
 //
@@ -34,6 +36,7 @@
 #include "dump/fields/record_fields.h"
 #include "dump/formats/json_forms.h"
 #include "dump/text/json_writer.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -60,7 +63,7 @@ void WriteFieldAt(JsonWriter& json, const char* nameKey, const char* offsetKey,
 }
 
 // Where the conversion stood: its fields, and the chart value it read.
-void WritePosition(JsonWriter& json, const RunStop& stop) {
+void WritePosition(JsonWriter& json, const RunStop& stop, CodePagePair codePages) {
   std::optional<size_t> autoOffset;
   std::optional<size_t> chartOffset;
   if (!stop.reading) autoOffset = stop.position.autoOffset;
@@ -76,18 +79,18 @@ void WritePosition(JsonWriter& json, const RunStop& stop) {
     json.Null();
   } else {
     WriteFieldValue(json, ByteSpan(stop.prepared.bytes), *found.field, found.slot,
-                    CodePageOf(RecordLayout::kChart));
+                    CodePageOf(RecordLayout::kChart, codePages));
   }
 }
 
-void WriteStop(JsonWriter& json, const RunStop& stop, const char* moduleName) {
+void WriteStop(JsonWriter& json, const RunStop& stop, const CheckNames& names) {
   json.BeginObject().Key("chart").Integer(static_cast<int64_t>(stop.chart));
   json.Key("stage").String(stop.reading ? "reading" : "converting");
   json.Key("step").String(stop.reading ? kReadingStep : StepName(stop.position.step));
-  WritePosition(json, stop);
+  WritePosition(json, stop, names.codePages);
   json.Key("failureClass").String(stop.className);
   json.Key("failureMessage").String(stop.message);
-  json.Key("report").String(Report(stop, moduleName)).EndObject();
+  json.Key("report").String(Report(stop, names.moduleName.c_str())).EndObject();
 }
 
 }  // namespace
@@ -100,9 +103,10 @@ void WriteCheckJson(const ChartFileCheck& check, const CheckNames& names, Output
   json.Key("autoDatRecords").Integer(static_cast<int64_t>(AutoDatRecords(check)));
   json.Key("wholeRecords").Integer(static_cast<int64_t>(check.wholeRecords));
   json.Key("partialRecordBytes").Integer(static_cast<int64_t>(check.remainderSize));
+  json.Key("codePages").String(PairName(names.codePages));
   json.Key("stop");
   if (check.stop) {
-    WriteStop(json, *check.stop, names.moduleName.c_str());
+    WriteStop(json, *check.stop, names);
   } else {
     json.Null();
   }

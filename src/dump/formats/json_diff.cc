@@ -1,4 +1,5 @@
-// The JSON format's comparison: one object per difference.
+// The JSON format's comparison: one object per difference, after one that
+// names the pair.
 
 #include <string>
 
@@ -14,10 +15,11 @@ namespace {
 class JsonDiffSink : public DiffSink {
  public:
   // Names are valid UTF-8: each piece that is not is U+FFFD.
-  JsonDiffSink(const DiffNames& names, RecordLayout layout, Output& out)
+  JsonDiffSink(const DiffNames& names, RecordLayout layout, CodePagePair codePages, Output& out)
       : a_(RepairedUtf8(names.a)),
         b_(RepairedUtf8(names.b)),
-        page_(CodePageOf(layout)),
+        pagesLine_(JsonPagesLine(codePages)),
+        page_(CodePageOf(layout, codePages)),
         out_(out) {}
 
   void FieldDiffers(RecordNumber number, const FieldInfo& field, size_t slot, ByteSpan a,
@@ -37,7 +39,7 @@ class JsonDiffSink : public DiffSink {
     json_.Clear();
     json_.BeginObject().Key("fromRecord").Integer(static_cast<int64_t>(first));
     json_.Key("onlyIn").String(longer == DiffFile::kA ? a_ : b_).EndObject();
-    out_.Write(json_.text() + "\n");
+    WriteLine();
   }
   void TrailingBytesDiffer(ByteSpan a, ByteSpan b) override {
     json_.Clear();
@@ -54,11 +56,17 @@ class JsonDiffSink : public DiffSink {
   // The bytes behind the two sides, and the end of the object and its line.
   void End(ByteSpan a, ByteSpan b) {
     json_.Key("aHex").String(HexBytes(a)).Key("bHex").String(HexBytes(b)).EndObject();
-    out_.Write(json_.text() + "\n");
+    WriteLine();
+  }
+  // The object as a line, the first after the one that names the pair.
+  void WriteLine() {
+    out_.Write(pagesLine_ + json_.text() + "\n");
+    pagesLine_.clear();
   }
 
   std::string a_;
   std::string b_;
+  std::string pagesLine_;  // until the first difference is written
   CodePage page_;
   Output& out_;
   JsonWriter json_;
@@ -66,8 +74,9 @@ class JsonDiffSink : public DiffSink {
 
 }  // namespace
 
-std::unique_ptr<DiffSink> JsonDiff(const DiffNames& names, RecordLayout layout, Output& out) {
-  return std::make_unique<JsonDiffSink>(names, layout, out);
+std::unique_ptr<DiffSink> JsonDiff(const DiffNames& names, RecordLayout layout,
+                                   CodePagePair codePages, Output& out) {
+  return std::make_unique<JsonDiffSink>(names, layout, codePages, out);
 }
 
 }  // namespace chart2auto

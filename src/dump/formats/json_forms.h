@@ -5,6 +5,7 @@
 #define CHART2AUTO_DUMP_FORMATS_JSON_FORMS_H_
 
 #include <memory>
+#include <string>
 
 #include "dump/fields/dump_layout.h"
 #include "dump/formats/check_findings.h"
@@ -13,8 +14,14 @@
 
 namespace chart2auto {
 
-// One object per difference, no summary (json_diff.cc).
-std::unique_ptr<DiffSink> JsonDiff(const DiffNames& names, RecordLayout layout, Output& out);
+// The line with which the JSON forms name the pair, once before the
+// records or the differences: {"codePages":"1250/852"} (json_records.cc).
+std::string JsonPagesLine(CodePagePair codePages);
+
+// The line that names the pair before the first difference, then one
+// object per difference, no summary (json_diff.cc).
+std::unique_ptr<DiffSink> JsonDiff(const DiffNames& names, RecordLayout layout,
+                                   CodePagePair codePages, Output& out);
 
 // The findings as one object on one line (json_check.cc).
 void WriteCheckJson(const ChartFileCheck& check, const CheckNames& names, Output& out);

@@ -11,6 +11,7 @@
 #include "dump/formats/json_forms.h"
 #include "dump/text/hex_text.h"
 #include "dump/text/page_text.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -38,8 +39,9 @@ void AppendJsonSlots(TextBuffer& text, ByteSpan record, const FieldInfo& field) 
 
 class JsonRecordSink : public DumpSink {
  public:
-  JsonRecordSink(RecordLayout layout, Output& out)
-      : layout_(layout), out_(out), page_(CodePageOf(layout)) {
+  JsonRecordSink(RecordLayout layout, CodePagePair codePages, Output& out)
+      : layout_(layout), out_(out), page_(CodePageOf(layout, codePages)) {
+    out_.Write(JsonPagesLine(codePages));
     for (const FieldInfo& field : FieldsOf(layout)) {
       keys_.push_back(",\"" + std::string(field.name) + "\":");
     }
@@ -93,25 +95,33 @@ class JsonRecordSink : public DumpSink {
   std::vector<std::string> keys_;  // ,"name": of every field
 };
 
-// One object per line and record: "record", (for chart records "role",)
+// A first line that names the pair (JsonPagesLine), then one object per
+// line and record: "record", (for chart records "role",)
 // then every field in layout order. A text is {"text", "length", "hex"}:
-// the characters as UTF-8, the length byte, and the field's character bytes
+// the characters as UTF-8 (AppendJsonText: a byte that decodes to no
+// character as \udcNN), the length byte, and the field's character bytes
 // in hex, those beyond the length included. A side byte is a one-character
 // string; a group of reals an array; an unused chart range hex.
-std::unique_ptr<DumpSink> JsonRecords(RecordLayout layout, Output& out) {
-  return std::make_unique<JsonRecordSink>(layout, out);
+std::unique_ptr<DumpSink> JsonRecords(RecordLayout layout, CodePagePair codePages, Output& out) {
+  return std::make_unique<JsonRecordSink>(layout, codePages, out);
 }
 
 }  // namespace
 
-extern const OutputFormat kJsonFormat = {"json",
-                                         "--json",
-                                         "JSON",
-                                         "one JSON object per record instead of the table; with\n"
-                                         "--check, the findings as one JSON object",
-                                         Output::Kind::kText,
-                                         JsonRecords,
-                                         JsonDiff,
-                                         WriteCheckJson};
+std::string JsonPagesLine(CodePagePair codePages) {
+  return "{\"codePages\":\"" + PairName(codePages) + "\"}\n";
+}
+
+extern const OutputFormat kJsonFormat = {
+    "json",
+    "--json",
+    "JSON",
+    "one JSON object per record, after one that names the code\n"
+    "pages, instead of the table; with --check, the findings as\n"
+    "one JSON object",
+    Output::Kind::kText,
+    JsonRecords,
+    JsonDiff,
+    WriteCheckJson};
 
 }  // namespace chart2auto

@@ -21,7 +21,7 @@ class RawRecordSink : public DumpSink {
   Output& out_;
 };
 
-std::unique_ptr<DumpSink> RawRecords(RecordLayout, Output& out) {
+std::unique_ptr<DumpSink> RawRecords(RecordLayout, CodePagePair, Output& out) {
   return std::make_unique<RawRecordSink>(out);
 }
 

@@ -7,6 +7,7 @@
 #include "dump/fields/record_fields.h"
 #include "dump/formats/table_forms.h"
 #include "dump/text/utf8_text.h"
+#include "platform/code_pages.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
@@ -20,11 +21,11 @@ std::string FieldLine(const ConversionPosition& position) {
 }
 
 // The chart value that the failing field was made from, as read.
-std::string ValueLine(const RunStop& stop) {
+std::string ValueLine(const RunStop& stop, CodePagePair codePages) {
   if (stop.position.chartOffset == kNoChartField) return "-";
   const FieldSlot found = FindField(FieldsOf(RecordLayout::kChart), stop.position.chartOffset);
   const ByteSpan record(stop.prepared.bytes);
-  return ShownValue(record, *found.field, found.slot, CodePageOf(RecordLayout::kChart));
+  return ShownValue(record, *found.field, found.slot, CodePageOf(RecordLayout::kChart, codePages));
 }
 
 std::string Warnings(const ChartFileCheck& check, std::string_view fileName) {
@@ -71,7 +72,7 @@ std::string ReadingStep(const ChartFileCheck& check) {
   return step + ": the file ends before it";
 }
 
-std::string StopDetails(const ChartFileCheck& check) {
+std::string StopDetails(const ChartFileCheck& check, CodePagePair codePages) {
   const RunStop& stop = *check.stop;
   std::string text;
   if (stop.reading) {
@@ -79,9 +80,15 @@ std::string StopDetails(const ChartFileCheck& check) {
   } else {
     text += "  step:    " + std::string(StepName(stop.position.step)) + "\n";
     text += "  field:   " + FieldLine(stop.position) + "\n";
-    text += "  value:   " + ValueLine(stop) + "\n";
+    text += "  value:   " + ValueLine(stop, codePages) + "\n";
   }
   return text + "  failure: " + stop.className + ": " + stop.message + "\n";
+}
+
+// As chart2auto converts on a system of the pair.
+std::string PairLine(CodePagePair codePages) {
+  return "Code pages " + PairName(codePages) + ": charts converted from ANSI " +
+         std::to_string(codePages.ansi) + " to OEM " + std::to_string(codePages.oem) + "\n";
 }
 
 }  // namespace
@@ -89,12 +96,12 @@ std::string StopDetails(const ChartFileCheck& check) {
 // Control bytes and bytes that are not UTF-8 in the file's name are \xNN.
 void WriteCheckText(const ChartFileCheck& check, const CheckNames& names, Output& out) {
   const std::string fileName = ShownBytes(names.fileName);
-  out.Write(Warnings(check, fileName));
+  out.Write(PairLine(names.codePages) + Warnings(check, fileName));
   if (!check.stop) {
     out.Write(fileName + ": all " + std::to_string(kChartsPerRun) + " charts convert\n");
     return;
   }
-  out.Write(StopHeadline(check, fileName) + StopDetails(check));
+  out.Write(StopHeadline(check, fileName) + StopDetails(check, names.codePages));
 }
 
 }  // namespace chart2auto

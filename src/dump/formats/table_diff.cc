@@ -1,4 +1,5 @@
-// The table format's comparison: a line per difference and a summary.
+// The table format's comparison: a line per difference, after one that
+// names the pair, and a summary.
 
 #include <string>
 
@@ -17,37 +18,47 @@ std::string Count(uint64_t n, const char* one, const char* many) {
 class TableDiffSink : public DiffSink {
  public:
   // Control bytes and bytes that are not UTF-8 in the names are \xNN.
-  TableDiffSink(const DiffNames& names, RecordLayout layout, Output& out)
-      : a_(ShownBytes(names.a)), b_(ShownBytes(names.b)), page_(CodePageOf(layout)), out_(out) {}
+  TableDiffSink(const DiffNames& names, RecordLayout layout, CodePagePair codePages, Output& out)
+      : a_(ShownBytes(names.a)),
+        b_(ShownBytes(names.b)),
+        pagesLine_(PagesLine(layout, codePages)),
+        page_(CodePageOf(layout, codePages)),
+        out_(out) {}
 
   void FieldDiffers(RecordNumber number, const FieldInfo& field, size_t slot, ByteSpan a,
                     ByteSpan b) override {
-    out_.Write("record " + std::to_string(number) + ", " + SlotName(field, slot) + ": " +
-               ShownValue(a, field, slot, page_) + " | " + ShownValue(b, field, slot, page_) +
-               "  (bytes " + HexBytes(ValueBytes(a, field, slot)) + " | " +
-               HexBytes(ValueBytes(b, field, slot)) + ")\n");
+    Write("record " + std::to_string(number) + ", " + SlotName(field, slot) + ": " +
+          ShownValue(a, field, slot, page_) + " | " + ShownValue(b, field, slot, page_) +
+          "  (bytes " + HexBytes(ValueBytes(a, field, slot)) + " | " +
+          HexBytes(ValueBytes(b, field, slot)) + ")\n");
   }
   void CarriedOverDiffers(RecordNumber number, const FieldInfo& field, ByteSpan a,
                           ByteSpan b) override {
-    out_.Write("record " + std::to_string(number) + ", " + field.name +
-               ": carried-over bytes differ  (bytes " + HexBytes(CarriedOverBytes(a, field)) +
-               " | " + HexBytes(CarriedOverBytes(b, field)) + ")\n");
+    Write("record " + std::to_string(number) + ", " + field.name +
+          ": carried-over bytes differ  (bytes " + HexBytes(CarriedOverBytes(a, field)) + " | " +
+          HexBytes(CarriedOverBytes(b, field)) + ")\n");
   }
   void OnlyIn(DiffFile longer, RecordNumber first) override {
-    out_.Write("from record " + std::to_string(first) + " on: only in " + Name(longer) + "\n");
+    Write("from record " + std::to_string(first) + " on: only in " + Name(longer) + "\n");
   }
   void TrailingBytesDiffer(ByteSpan a, ByteSpan b) override {
-    out_.Write("bytes after the last whole record differ: " + std::to_string(a.size()) + " in " +
-               a_ + " (" + HexBytes(a) + ") | " + std::to_string(b.size()) + " in " + b_ + " (" +
-               HexBytes(b) + ")\n");
+    Write("bytes after the last whole record differ: " + std::to_string(a.size()) + " in " + a_ +
+          " (" + HexBytes(a) + ") | " + std::to_string(b.size()) + " in " + b_ + " (" +
+          HexBytes(b) + ")\n");
   }
   void Finish(const DiffCounts& counts) override;
 
  private:
   const std::string& Name(DiffFile file) const { return file == DiffFile::kA ? a_ : b_; }
+  // A difference's line, the first after the line that names the pair.
+  void Write(const std::string& line) {
+    out_.Write(pagesLine_ + line);
+    pagesLine_.clear();
+  }
 
   std::string a_;
   std::string b_;
+  std::string pagesLine_;  // until the first difference is written
   CodePage page_;
   Output& out_;
 };
@@ -70,8 +81,9 @@ void TableDiffSink::Finish(const DiffCounts& counts) {
 
 }  // namespace
 
-std::unique_ptr<DiffSink> TableDiff(const DiffNames& names, RecordLayout layout, Output& out) {
-  return std::make_unique<TableDiffSink>(names, layout, out);
+std::unique_ptr<DiffSink> TableDiff(const DiffNames& names, RecordLayout layout,
+                                    CodePagePair codePages, Output& out) {
+  return std::make_unique<TableDiffSink>(names, layout, codePages, out);
 }
 
 }  // namespace chart2auto

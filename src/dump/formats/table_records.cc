@@ -10,6 +10,7 @@
 #include "dump/formats/format_table.h"
 #include "dump/formats/table_forms.h"
 #include "dump/text/text_table.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -22,8 +23,8 @@ constexpr size_t kTableWindow = 256;
 // One record seen through its layout's field table.
 class RecordView {
  public:
-  RecordView(RecordLayout layout, ByteSpan record)
-      : fields_(FieldsOf(layout)), page_(CodePageOf(layout)), record_(record) {}
+  RecordView(RecordLayout layout, const CodePage& page, ByteSpan record)
+      : fields_(FieldsOf(layout)), page_(page), record_(record) {}
 
   std::string Text(const char* name) const {
     return DisplayText(TextChars(record_, FieldNamed(fields_, name)), page_);
@@ -38,7 +39,7 @@ class RecordView {
 
  private:
   std::span<const FieldInfo> fields_;
-  CodePage page_;
+  const CodePage& page_;
   ByteSpan record_;
 };
 
@@ -54,8 +55,9 @@ std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   return columns;
 }
 
-std::vector<std::string> TableRow(RecordLayout layout, RecordNumber number, ByteSpan record) {
-  const RecordView view(layout, record);
+std::vector<std::string> TableRow(RecordLayout layout, const CodePage& page, RecordNumber number,
+                                  ByteSpan record) {
+  const RecordView view(layout, page, record);
   std::vector<std::string> row = {std::to_string(number)};
   if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
   row.insert(row.end(), {view.Text("name"), view.Text("dateText"), view.Text("timeText"),
@@ -68,11 +70,16 @@ std::vector<std::string> TableRow(RecordLayout layout, RecordNumber number, Byte
 
 class TableRecordSink : public DumpSink {
  public:
-  TableRecordSink(RecordLayout layout, Output& out)
-      : layout_(layout), out_(out), table_(TableColumns(layout), kTableWindow) {}
+  TableRecordSink(RecordLayout layout, CodePagePair codePages, Output& out)
+      : layout_(layout),
+        page_(CodePageOf(layout, codePages)),
+        out_(out),
+        table_(TableColumns(layout), kTableWindow) {
+    out_.Write(PagesLine(layout, codePages));
+  }
 
   void Add(RecordNumber number, ByteSpan record) override {
-    table_.AddRow(TableRow(layout_, number, record), text_);
+    table_.AddRow(TableRow(layout_, page_, number, record), text_);
     Pass();
   }
   void Finish() override {
@@ -87,19 +94,26 @@ class TableRecordSink : public DumpSink {
   }
 
   RecordLayout layout_;
+  CodePage page_;
   Output& out_;
   TextTable table_;
   std::string text_;
 };
 
-// A heading line, then one line per record: number, (role,) name, date,
+// The line that names the pair, a heading line, then one line per record:
+// number, (role,) name, date,
 // time, zone, longitude and side, latitude and side, place, chartType,
 // chartVariant, houseSystem and julianDay.
-std::unique_ptr<DumpSink> TableRecords(RecordLayout layout, Output& out) {
-  return std::make_unique<TableRecordSink>(layout, out);
+std::unique_ptr<DumpSink> TableRecords(RecordLayout layout, CodePagePair codePages, Output& out) {
+  return std::make_unique<TableRecordSink>(layout, codePages, out);
 }
 
 }  // namespace
+
+std::string PagesLine(RecordLayout layout, CodePagePair codePages) {
+  return "Code pages " + PairName(codePages) + ": texts decoded as " + PageRoleOf(layout) + " " +
+         std::to_string(PageNumberOf(layout, codePages)) + "\n";
+}
 
 extern const OutputFormat kTableFormat = {
     "table", "", "table", "", Output::Kind::kText, TableRecords, TableDiff, WriteCheckText};

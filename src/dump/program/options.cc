@@ -1,6 +1,8 @@
 #include "dump/program/options.h"
 
 #include "dump/io/dump_failure.h"
+#include "dump/program/code_page_names.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -12,6 +14,7 @@ struct Flags {
   bool version = false;
   bool diff = false;
   bool check = false;
+  bool listCodePages = false;  // --code-pages with nothing after it
   bool formatGiven = false;
 };
 
@@ -24,6 +27,11 @@ void ApplyRecords(const std::string& list, DumpOptions& options) {
   if (!records) Refuse("malformed record list '" + list + "' (examples: 5, 5-9, 30-, 1,4,7-9)");
   options.records = *records;
   options.recordsGiven = true;
+}
+
+void ApplyCodePages(const std::string& name, DumpOptions& options) {
+  options.codePages = CodePagesNamed(name);
+  options.codePagesGiven = true;
 }
 
 void ApplyFormat(const OutputFormat& format, DumpOptions& options, Flags& flags) {
@@ -72,6 +80,7 @@ void AddFile(const std::string& name, DumpOptions& options, size_t& files) {
 Action ActionOf(const Flags& flags) {
   if (flags.help) return Action::kHelp;
   if (flags.version) return Action::kVersion;
+  if (flags.listCodePages) return Action::kListCodePages;
   if (flags.diff && flags.check) Refuse("--check and --diff exclude each other");
   if (flags.check) return Action::kCheck;
   return flags.diff ? Action::kDiff : Action::kDump;
@@ -93,6 +102,14 @@ DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
     } else if (!optionsEnded && arg == "--records") {
       if (i + 1 == args.size()) Refuse("--records wants a list of records");
       ApplyRecords(args[++i], options);
+    } else if (!optionsEnded && arg.rfind("--code-pages=", 0) == 0) {
+      ApplyCodePages(arg.substr(13), options);
+    } else if (!optionsEnded && arg == "--code-pages") {
+      if (i + 1 == args.size()) {
+        flags.listCodePages = true;
+      } else {
+        ApplyCodePages(args[++i], options);
+      }
     } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
       ApplyOption(arg, options, flags);
     } else {
@@ -101,12 +118,23 @@ DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
   }
   options.action = ActionOf(flags);
   if (options.action == Action::kHelp || options.action == Action::kVersion) return options;
+  if (options.action == Action::kListCodePages) {
+    if (files > 0) {
+      Refuse(
+          "--code-pages wants ANSI/OEM such as 1250/852, or a locale such as pl-PL; alone, "
+          "it lists them");
+    }
+    return options;
+  }
   CheckFiles(options, files);
   CheckFormOfAction(options);
   return options;
 }
 
 void CheckFormOfAction(const DumpOptions& options) {
+  if (FindPairTable(options.codePages) == nullptr) {
+    Refuse("no Windows system has the code pages " + PairName(options.codePages));
+  }
   const std::string title(options.format->title);
   if (options.action == Action::kCheck) {
     if (options.format->check == nullptr) Refuse("--check has no " + title + " form");

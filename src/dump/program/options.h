@@ -4,7 +4,12 @@
 //   autodump --charts [--json | --csv | --raw] [--records LIST] CHARTFILE
 //   autodump --check [--json] CHARTFILE
 //   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
+//   autodump --code-pages
 //   autodump --help | --version
+//
+// --code-pages PAIR (a pair "1250/852" or a locale's name) may go with any
+// form that reads a file: its texts are decoded, and --check converts, as on
+// a system of that pair. Without it, the pair is the system's.
 //
 // "-" names standard input. The formats' options come from the table of
 // formats (formats/format_table.h).
@@ -19,12 +24,13 @@
 #include "dump/fields/dump_layout.h"
 #include "dump/fields/record_list.h"
 #include "dump/formats/format_table.h"
+#include "platform/code_page_data.h"
 #include "records/counted_text.h"
 
 namespace chart2auto {
 
 struct DumpOptions {
-  enum class Action { kDump, kCheck, kDiff, kHelp, kVersion };
+  enum class Action { kDump, kCheck, kDiff, kListCodePages, kHelp, kVersion };
   Action action = Action::kDump;
   RecordLayout layout = RecordLayout::kAuto;  // kChart with --charts
   const OutputFormat* format = OutputFormats().front();
@@ -33,6 +39,11 @@ struct DumpOptions {
   std::string fileName;
   std::string secondFileName;         // B of --diff
   std::optional<ByteSpan> fileBytes;  // the file, read from memory (the browser module)
+  // The pair that decodes the texts and that --check converts with: one
+  // that FindPairTable knows. The command line takes the system's unless
+  // --code-pages is given (codePagesGiven).
+  CodePagePair codePages = kDefaultCodePages;
+  bool codePagesGiven = false;
 };
 
 // Reads the arguments after the program's name. Options may come before or
@@ -41,7 +52,8 @@ struct DumpOptions {
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args);
 
 // Throws DumpFailure (kUsage) when the format has no form for the action,
-// or --check is given records.
+// --check is given records, or no Windows system has the pair (a request
+// from the browser module may name any).
 void CheckFormOfAction(const DumpOptions& options);
 
 // The text of --help (usage.cc).

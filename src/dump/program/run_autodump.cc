@@ -8,6 +8,8 @@
 #include "dump/io/dump_failure.h"
 #include "dump/program/run_modes.h"
 #include "dump/text/utf8_text.h"
+#include "platform/code_page.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
@@ -62,6 +64,13 @@ RunResult Caught(Run& run, Body body) noexcept {
   return {run.FailedStatus(), "unexpected failure", true, {}};
 }
 
+// The system's pair (code_page.h), where there are tables of it: a Windows
+// system set to pages that no locale has reads as a US system.
+CodePagePair SystemPairWithTables() {
+  const CodePagePair system = SystemCodePages();
+  return FindPairTable(system) != nullptr ? system : kDefaultCodePages;
+}
+
 // Runs the mode the options ask for into out, and writes what is held.
 RunResult Perform(const DumpOptions& options, Output& out, Run& run, const char* moduleName) {
   run.answers = AnswersWithStatus(options.action);
@@ -78,8 +87,8 @@ RunResult Perform(const DumpOptions& options, Output& out, Run& run, const char*
 RunResult RunCommandLine(std::span<char* const> args, const char* moduleName) {
   Run run;
   return Caught(run, [&] {
-    const DumpOptions options =
-        ParseDumpOptions(std::vector<std::string>(args.begin(), args.end()));
+    DumpOptions options = ParseDumpOptions(std::vector<std::string>(args.begin(), args.end()));
+    if (!options.codePagesGiven) options.codePages = SystemPairWithTables();
     Output out = Output::ToStandardOutput();
     return Perform(options, out, run, moduleName);
   });

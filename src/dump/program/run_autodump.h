@@ -26,11 +26,13 @@ struct RunResult {
 };
 
 // The words after the program's name, the output to standard output. The
-// check's report names the converter's module moduleName.
+// check's report names the converter's module moduleName. Without
+// --code-pages, the pair is the system's (SystemCodePages).
 RunResult RunCommandLine(std::span<char* const> args, const char* moduleName);
 
 // A request in memory (the browser module): the file's bytes in
-// options.fileBytes, the output kept in the result.
+// options.fileBytes, the pair in options.codePages, the output kept in the
+// result.
 RunResult RunRequest(const DumpOptions& options, const char* moduleName);
 
 }  // namespace chart2auto

@@ -8,7 +8,9 @@
 #include "dump/modes/check_charts.h"
 #include "dump/modes/diff_records.h"
 #include "dump/modes/dump_records.h"
+#include "dump/program/code_page_names.h"
 #include "dump/text/utf8_text.h"
+#include "platform/code_page.h"
 
 #ifndef CHART2AUTO_VERSION
 #define CHART2AUTO_VERSION "unknown"
@@ -50,7 +52,7 @@ RunResult Dump(const DumpOptions& options, Output& out) {
   RecordReader reader(RecordSizeOf(options.layout), RecordsToRead(options));
   Open(reader, options.fileName, options);
   DumpRecords(reader, options.layout, options.records,
-              *options.format->records(options.layout, out));
+              *options.format->records(options.layout, options.codePages, out));
   out.Flush();  // every record that arrived, before a failed read is told
   reader.ThrowIfFailed();
   const size_t partial = reader.Remainder().size();
@@ -62,11 +64,14 @@ RunResult Dump(const DumpOptions& options, Output& out) {
           {}};
 }
 
+// The charts are converted as chart2auto converts them on a system of the
+// pair.
 RunResult Check(const DumpOptions& options, Output& out, const char* moduleName) {
   RecordReader reader(kChartRecordSize, kRecordsPerRun);
   Open(reader, options.fileName, options);
+  ChooseCodePages(options.codePages);
   const ChartFileCheck check = CheckChartFile(reader);
-  options.format->check(check, {Named(options.fileName), moduleName}, out);
+  options.format->check(check, {Named(options.fileName), moduleName, options.codePages}, out);
   return {check.stop ? kExitFailed : kExitDone, {}, false, {}};
 }
 
@@ -78,7 +83,7 @@ RunResult Diff(const DumpOptions& options, Output& out) {
   const DiffCounts counts = DiffRecords(
       a, b, options.layout, options.records,
       *options.format->differences({Named(options.fileName), Named(options.secondFileName)},
-                                   options.layout, out),
+                                   options.layout, options.codePages, out),
       out);
   out.Flush();  // the differences up to a failed read, before it is told
   a.ThrowIfFailed();
@@ -95,6 +100,9 @@ RunResult RunMode(const DumpOptions& options, Output& out, const char* moduleNam
       return {};
     case DumpOptions::Action::kVersion:
       out.Write(std::string("autodump ") + CHART2AUTO_VERSION + "\n");
+      return {};
+    case DumpOptions::Action::kListCodePages:
+      out.Write(CodePagesList(options.codePages));
       return {};
     case DumpOptions::Action::kCheck:
       return Check(options, out, moduleName);

@@ -22,13 +22,19 @@ std::string Alternatives(Has has) {
   return text.empty() ? text : text + "]";
 }
 
-// An option and its help, the help's lines in the second column.
+// An option and its help, the help's lines in the second column; an
+// option too wide for the first column has a line of its own.
 std::string OptionLines(std::string_view option, std::string_view help) {
   std::string text = "  " + std::string(option);
-  text.append(kOptionColumn - option.size(), ' ');
+  const bool ownLine = option.size() + 2 > kOptionColumn;
+  if (ownLine) text += "\n";
   for (size_t start = 0; start <= help.size();) {
     const size_t end = std::min(help.find('\n', start), help.size());
-    if (start > 0) text.append(2 + kOptionColumn, ' ');
+    if (start > 0 || ownLine) {
+      text.append(2 + kOptionColumn, ' ');
+    } else {
+      text.append(kOptionColumn - option.size(), ' ');
+    }
     text += std::string(help.substr(start, end - start)) + "\n";
     start = end + 1;
   }
@@ -53,11 +59,13 @@ std::string DumpUsage() {
   return "Usage: autodump " + dumps + " [--records LIST] AUTOFILE\n" + "       autodump --charts " +
          dumps + " [--records LIST] CHARTFILE\n" + "       autodump --check " + checks +
          " CHARTFILE\n" + "       autodump [--charts] " + diffs +
-         " [--records LIST] --diff FILE_A FILE_B\n" +
+         " [--records LIST] --diff FILE_A FILE_B\n" + "       autodump --code-pages\n" +
          "\n"
          "Shows the records of an AUTO.DAT file, or of a chart file with --charts,\n"
          "one line per record: as an aligned table, as JSON Lines with every field\n"
-         "by its name, or as CSV. A file named - is standard input.\n"
+         "by its name, or as CSV. A file named - is standard input. Texts are decoded\n"
+         "with the code pages of this system, as chart2auto converts: AUTO.DAT's\n"
+         "with the OEM page, a chart file's with the ANSI page.\n"
          "\n" +
          OptionLines("--charts", "the file holds 1304-byte chart records (header included)") +
          FormatOptions() +
@@ -67,6 +75,10 @@ std::string DumpUsage() {
          OptionLines("--check",
                      "convert the chart file in memory, as chart2auto would, and\n"
                      "name the first chart, step and field that would stop the run") +
+         OptionLines("--code-pages PAIR",
+                     "decode, and --check convert, as a system of this pair:\n"
+                     "ANSI/OEM such as 1250/852, or a locale such as pl-PL or\n"
+                     "pl_PL.UTF-8; alone, list the pairs and their locales") +
          OptionLines("--diff",
                      "compare two files field by field (--json: one object per\n"
                      "difference)") +

@@ -13,8 +13,7 @@ void AppendEscape(std::string& out, uint32_t c) {
 
 }  // namespace
 
-void AppendJsonString(std::string& out, std::string_view utf8) {
-  out += '"';
+void AppendJsonChars(std::string& out, std::string_view utf8) {
   size_t plain = 0;  // start of the bytes not yet appended
   for (size_t i = 0; i < utf8.size(); ++i) {
     const auto byte = static_cast<uint8_t>(utf8[i]);
@@ -35,6 +34,11 @@ void AppendJsonString(std::string& out, std::string_view utf8) {
     plain = i + 1;
   }
   out.append(utf8.substr(plain));
+}
+
+void AppendJsonString(std::string& out, std::string_view utf8) {
+  out += '"';
+  AppendJsonChars(out, utf8);
   out += '"';
 }
 

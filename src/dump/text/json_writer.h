@@ -27,6 +27,8 @@ class JsonWriter {
   JsonWriter& Integer(int64_t value);
   JsonWriter& Bool(bool value) { return Literal(value ? "true" : "false"); }
   JsonWriter& Null() { return Literal("null"); }
+  // A value given as JSON text. REQUIRES: json is one JSON value.
+  JsonWriter& Encoded(std::string_view json) { return Literal(json); }
   // A string of two lower-case hex digits per byte.
   JsonWriter& Hex(std::span<const uint8_t> bytes);
 
@@ -46,6 +48,10 @@ class JsonWriter {
   std::string text_;
   bool needsComma_ = false;
 };
+
+// Appends utf8 as the characters of a JSON string, as AppendJsonString
+// writes them between its quotes.
+void AppendJsonChars(std::string& out, std::string_view utf8);
 
 // Appends utf8 as a JSON string: in quotes, with quote and backslash escaped
 // and every control character (C0, DEL, C1) written as \u00XX.

@@ -1,58 +1,83 @@
 #include "dump/text/page_decoding.h"
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
+#include <string_view>
+
+#include "dump/text/json_writer.h"
+#include "dump/text/utf8_text.h"
+#include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
 
-// Unicode characters of bytes 0x80..0xFF in OEM code page 437.
-constexpr std::array<char16_t, 128> kOem437High = {
-    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x00E0, 0x00E5, 0x00E7,  // 80..87
-    0x00EA, 0x00EB, 0x00E8, 0x00EF, 0x00EE, 0x00EC, 0x00C4, 0x00C5,  // 88..8F
-    0x00C9, 0x00E6, 0x00C6, 0x00F4, 0x00F6, 0x00F2, 0x00FB, 0x00F9,  // 90..97
-    0x00FF, 0x00D6, 0x00DC, 0x00A2, 0x00A3, 0x00A5, 0x20A7, 0x0192,  // 98..9F
-    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x00F1, 0x00D1, 0x00AA, 0x00BA,  // A0..A7
-    0x00BF, 0x2310, 0x00AC, 0x00BD, 0x00BC, 0x00A1, 0x00AB, 0x00BB,  // A8..AF
-    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x2561, 0x2562, 0x2556,  // B0..B7
-    0x2555, 0x2563, 0x2551, 0x2557, 0x255D, 0x255C, 0x255B, 0x2510,  // B8..BF
-    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x255E, 0x255F,  // C0..C7
-    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x2567,  // C8..CF
-    0x2568, 0x2564, 0x2565, 0x2559, 0x2558, 0x2552, 0x2553, 0x256B,  // D0..D7
-    0x256A, 0x2518, 0x250C, 0x2588, 0x2584, 0x258C, 0x2590, 0x2580,  // D8..DF
-    0x03B1, 0x00DF, 0x0393, 0x03C0, 0x03A3, 0x03C3, 0x00B5, 0x03C4,  // E0..E7
-    0x03A6, 0x0398, 0x03A9, 0x03B4, 0x221E, 0x03C6, 0x03B5, 0x2229,  // E8..EF
-    0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,  // F0..F7
-    0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,  // F8..FF
-};
+// Windows' number for UTF-8.
+constexpr uint16_t kUtf8Page = 65001;
 
-// Unicode characters of bytes 0x80..0xFF in ANSI code page 1252; 81, 8D,
-// 8F, 90 and 9D are unassigned and kept as C1 controls.
-constexpr std::array<char16_t, 128> kAnsi1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98..9F
-    0x00A0, 0x00A1, 0x00A2, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // A0..A7
-    0x00A8, 0x00A9, 0x00AA, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00AF,  // A8..AF
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0..B7
-    0x00B8, 0x00B9, 0x00BA, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00BF,  // B8..BF
-    0x00C0, 0x00C1, 0x00C2, 0x00C3, 0x00C4, 0x00C5, 0x00C6, 0x00C7,  // C0..C7
-    0x00C8, 0x00C9, 0x00CA, 0x00CB, 0x00CC, 0x00CD, 0x00CE, 0x00CF,  // C8..CF
-    0x00D0, 0x00D1, 0x00D2, 0x00D3, 0x00D4, 0x00D5, 0x00D6, 0x00D7,  // D0..D7
-    0x00D8, 0x00D9, 0x00DA, 0x00DB, 0x00DC, 0x00DD, 0x00DE, 0x00DF,  // D8..DF
-    0x00E0, 0x00E1, 0x00E2, 0x00E3, 0x00E4, 0x00E5, 0x00E6, 0x00E7,  // E0..E7
-    0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x00EC, 0x00ED, 0x00EE, 0x00EF,  // E8..EF
-    0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,  // F0..F7
-    0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,  // F8..FF
-};
+// Lone low surrogates stand for bytes that decode to no character.
+constexpr char32_t kByteSurrogates = 0xDC00;
+
+// \xNN in the texts for terminals, as utf8_text.h shows bytes; \udcNN in
+// JSON, as json_writer.h writes \u escapes.
+constexpr char kUpperHexDigits[] = "0123456789ABCDEF";
+constexpr char kLowerHexDigits[] = "0123456789abcdef";
+
+// Pages whose characters may take more than one byte are those of pairs
+// that CharToOemA cannot convert one byte for one byte.
+CodePage::Kind KindOf(uint16_t number) {
+  const PairTable* alone = FindPairTable({number, number});
+  if (alone == nullptr || alone->oneForOne) return CodePage::Kind::kSingleByte;
+  return number == kUtf8Page ? CodePage::Kind::kUtf8 : CodePage::Kind::kDoubleByte;
+}
+
+// The code point of a well-formed UTF-8 sequence.
+char32_t Utf8CodePoint(std::span<const uint8_t> sequence) {
+  if (sequence.size() == 1) return sequence[0];
+  char32_t c = sequence[0] & (0x7F >> sequence.size());
+  for (size_t k = 1; k < sequence.size(); ++k) c = (c << 6) | (sequence[k] & 0x3F);
+  return c;
+}
+
+DecodedPiece Utf8Piece(std::span<const uint8_t> bytes) {
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  size_t piece = 0;
+  const size_t length = Utf8CharacterLength(text, 0, piece);
+  if (length == 0) return {false, 0, piece};
+  return {true, Utf8CodePoint(bytes.first(length)), length};
+}
+
+template <class Each>
+void ForEachPiece(const CodePage& page, std::span<const uint8_t> bytes, Each each) {
+  while (!bytes.empty()) {
+    const DecodedPiece piece = DecodePiece(page, bytes);
+    each(piece, bytes.first(piece.size));
+    bytes = bytes.subspan(piece.size);
+  }
+}
+
+void AppendByteEscapes(std::string& out, std::span<const uint8_t> bytes, std::string_view prefix,
+                       const char* digits) {
+  for (uint8_t byte : bytes) {
+    out += prefix;
+    out += digits[byte >> 4];
+    out += digits[byte & 15];
+  }
+}
 
 }  // namespace
 
-char32_t DecodeByte(CodePage page, uint8_t byte) {
-  if (byte < 0x80) return byte;
-  const auto& high = page == CodePage::kOem437 ? kOem437High : kAnsi1252High;
-  return high[byte - 0x80];
+CodePage::CodePage(uint16_t number) : table_(FindPageTable(number)), kind_(KindOf(number)) {}
+
+DecodedPiece DecodePiece(const CodePage& page, std::span<const uint8_t> bytes) {
+  if (page.kind() == CodePage::Kind::kUtf8) return Utf8Piece(bytes);
+  const char16_t c = page.CharacterOf(bytes[0]);
+  if (c != kNoCharacter) return {true, c, 1};
+  const size_t size = page.kind() == CodePage::Kind::kDoubleByte ? 2 : 1;
+  return {false, 0, std::min(size, bytes.size())};
+}
+
+char32_t DecodeByte(const CodePage& page, uint8_t byte) {
+  const char16_t c = page.CharacterOf(byte);
+  return c == kNoCharacter ? kByteSurrogates + byte : c;
 }
 
 bool IsControlCharacter(char32_t c) {
@@ -78,25 +103,29 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-std::string DecodeText(std::span<const uint8_t> bytes, CodePage page) {
+std::string DisplayText(std::span<const uint8_t> bytes, const CodePage& page) {
   std::string text;
-  for (uint8_t byte : bytes) AppendUtf8(text, DecodeByte(page, byte));
+  ForEachPiece(page, bytes, [&](const DecodedPiece& piece, std::span<const uint8_t> its) {
+    if (!piece.decoded || IsControlCharacter(piece.character)) {
+      AppendByteEscapes(text, its, "\\x", kUpperHexDigits);
+    } else {
+      AppendUtf8(text, piece.character);
+    }
+  });
   return text;
 }
 
-std::string DisplayText(std::span<const uint8_t> bytes, CodePage page) {
-  std::string text;
-  for (uint8_t byte : bytes) {
-    const char32_t c = DecodeByte(page, byte);
-    if (IsControlCharacter(c)) {
-      char escape[5];
-      std::snprintf(escape, sizeof escape, "\\x%02X", byte);
-      text += escape;
-    } else {
-      AppendUtf8(text, c);
-    }
-  }
-  return text;
+void AppendJsonText(std::string& out, std::span<const uint8_t> bytes, const CodePage& page) {
+  std::string utf8;  // characters not yet appended
+  out += '"';
+  ForEachPiece(page, bytes, [&](const DecodedPiece& piece, std::span<const uint8_t> its) {
+    if (piece.decoded) return AppendUtf8(utf8, piece.character);
+    AppendJsonChars(out, utf8);
+    utf8.clear();
+    AppendByteEscapes(out, its, "\\udc", kLowerHexDigits);
+  });
+  AppendJsonChars(out, utf8);
+  out += '"';
 }
 
 }  // namespace chart2auto

@@ -3,9 +3,6 @@
 #include <cstring>
 #include <string>
 
-#include "dump/text/json_writer.h"
-#include "dump/text/page_decoding.h"
-
 namespace chart2auto {
 namespace {
 
@@ -17,20 +14,30 @@ void Store(std::string_view text, std::array<char, 8>& chars, size_t& size) {
 
 }  // namespace
 
-PageText::PageText(CodePage page) {
+PageText::PageText(const CodePage& page)
+    : page_(page), byteForByte_(page.kind() == CodePage::Kind::kSingleByte) {
+  if (!byteForByte_) return;
   for (size_t byte = 0; byte < 256; ++byte) {
     const uint8_t one[] = {static_cast<uint8_t>(byte)};
-    const std::string utf8 = DecodeText(one, page);
-    std::string json;
-    AppendJsonString(json, utf8);
-    Store(utf8, utf8_[byte].chars, utf8_[byte].size);
     const std::string shown = DisplayText(one, page);
     Store(shown, shown_[byte].chars, shown_[byte].size);
+    std::string json;
+    AppendJsonText(json, one, page);
     Store(std::string_view(json).substr(1, json.size() - 2), json_[byte].chars, json_[byte].size);
   }
 }
 
+void PageText::AppendShown(TextBuffer& out, ByteSpan bytes) const {
+  if (!byteForByte_) return out.Append(DisplayText(bytes, page_));
+  Append(out, bytes, shown_);
+}
+
 void PageText::AppendJson(TextBuffer& out, ByteSpan bytes) const {
+  if (!byteForByte_) {
+    std::string json;
+    AppendJsonText(json, bytes, page_);
+    return out.Append(json);
+  }
   out.Append('"');
   Append(out, bytes, json_);
   out.Append('"');

@@ -1,6 +1,6 @@
-// Texts of record bytes appended straight to a buffer, each byte's text in
-// a code page looked up in a table made once: the dumps decode every text of
-// every record.
+// Texts of record bytes appended straight to a buffer. For a page of single
+// bytes, each byte's text is looked up in a table made once: the dumps
+// decode every text of every record.
 
 #ifndef CHART2AUTO_DUMP_TEXT_PAGE_TEXT_H_
 #define CHART2AUTO_DUMP_TEXT_PAGE_TEXT_H_
@@ -16,18 +16,16 @@ namespace chart2auto {
 
 class PageText {
  public:
-  explicit PageText(CodePage page);
+  explicit PageText(const CodePage& page);
 
-  // The bytes decoded to UTF-8, as DecodeText gives them.
-  void AppendUtf8(TextBuffer& out, ByteSpan bytes) const { Append(out, bytes, utf8_); }
   // The bytes decoded for a terminal, as DisplayText gives them.
-  void AppendShown(TextBuffer& out, ByteSpan bytes) const { Append(out, bytes, shown_); }
-  // The bytes decoded as a JSON string, quotes included, as
-  // AppendJsonString gives their DecodeText.
+  void AppendShown(TextBuffer& out, ByteSpan bytes) const;
+  // The bytes decoded as a JSON string, quotes included, as AppendJsonText
+  // gives them.
   void AppendJson(TextBuffer& out, ByteSpan bytes) const;
 
  private:
-  // One byte's text: at most three bytes of UTF-8, or six of a JSON escape.
+  // One byte's text: at most three bytes of UTF-8, or six of an escape.
   struct ByteText {
     std::array<char, 8> chars;
     size_t size;
@@ -36,7 +34,8 @@ class PageText {
 
   static void Append(TextBuffer& out, ByteSpan bytes, const Table& table);
 
-  Table utf8_;
+  CodePage page_;
+  bool byteForByte_;  // the tables hold the page's texts
   Table shown_;
   Table json_;
 };

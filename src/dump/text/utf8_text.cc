@@ -26,21 +26,6 @@ Lead LeadOf(uint8_t byte) {
   return {0, 0, 0};
 }
 
-// The length of the character at `at`; 0 when none starts there, with
-// `piece` set to the length of the maximal piece that is not UTF-8.
-size_t CharacterLength(std::string_view bytes, size_t at, size_t& piece) {
-  const Lead lead = LeadOf(static_cast<uint8_t>(bytes[at]));
-  piece = 1;
-  if (lead.length == 0) return 0;
-  for (size_t k = 1; k < lead.length; ++k) {
-    if (at + k == bytes.size()) return 0;
-    const auto byte = static_cast<uint8_t>(bytes[at + k]);
-    if (byte < (k == 1 ? lead.low : 0x80) || byte > (k == 1 ? lead.high : 0xBF)) return 0;
-    piece = k + 1;
-  }
-  return lead.length;
-}
-
 // C0 and DEL are one byte; C1 is C2 80..C2 9F.
 bool IsControl(std::string_view character) {
   const auto first = static_cast<uint8_t>(character[0]);
@@ -59,11 +44,24 @@ void AppendEscapes(std::string& out, std::string_view bytes) {
 
 }  // namespace
 
+size_t Utf8CharacterLength(std::string_view bytes, size_t at, size_t& piece) {
+  const Lead lead = LeadOf(static_cast<uint8_t>(bytes[at]));
+  piece = 1;
+  if (lead.length == 0) return 0;
+  for (size_t k = 1; k < lead.length; ++k) {
+    if (at + k == bytes.size()) return 0;
+    const auto byte = static_cast<uint8_t>(bytes[at + k]);
+    if (byte < (k == 1 ? lead.low : 0x80) || byte > (k == 1 ? lead.high : 0xBF)) return 0;
+    piece = k + 1;
+  }
+  return lead.length;
+}
+
 std::string ShownBytes(std::string_view bytes) {
   std::string text;
   size_t piece = 0;
   for (size_t at = 0; at < bytes.size();) {
-    const size_t length = CharacterLength(bytes, at, piece);
+    const size_t length = Utf8CharacterLength(bytes, at, piece);
     const std::string_view character = bytes.substr(at, length == 0 ? piece : length);
     if (length == 0 || IsControl(character)) {
       AppendEscapes(text, character);
@@ -79,7 +77,7 @@ std::string RepairedUtf8(std::string_view bytes) {
   std::string text;
   size_t piece = 0;
   for (size_t at = 0; at < bytes.size();) {
-    const size_t length = CharacterLength(bytes, at, piece);
+    const size_t length = Utf8CharacterLength(bytes, at, piece);
     text += length == 0 ? std::string_view("\xEF\xBF\xBD") : bytes.substr(at, length);
     at += length == 0 ? piece : length;
   }

@@ -5,6 +5,7 @@
 #ifndef CHART2AUTO_DUMP_TEXT_UTF8_TEXT_H_
 #define CHART2AUTO_DUMP_TEXT_UTF8_TEXT_H_
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,11 @@ namespace chart2auto {
 // of a control character (C0, DEL, C1) or of a piece that is not UTF-8 as
 // \xNN, two upper-case hex digits, as the table shows record bytes.
 std::string ShownBytes(std::string_view bytes);
+
+// The length of the UTF-8 character that starts at bytes[at]; 0 when none
+// does, with `piece` set to the length of the maximal piece there that is
+// not UTF-8 (a maximal subpart, as Unicode calls it). REQUIRES: at < size.
+size_t Utf8CharacterLength(std::string_view bytes, size_t at, size_t& piece);
 
 // The bytes as valid UTF-8: each maximal piece that is not UTF-8 (a maximal
 // subpart, as Unicode calls it) replaced by U+FFFD, everything else kept.
