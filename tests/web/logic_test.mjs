@@ -10,23 +10,22 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import * as charts from './chart_files.mjs';
 
 const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native } = process.env;
-const require = createRequire(import.meta.url);
-const web = (name) => require(join(source, 'web', name));
-const { calendarDate } = web('calendar.js');
-const { spreadMarkers } = web('spread.js');
-const sniff = web('sniff.js');
-const words = web('verdict.js');
-const compare = web('compare.js');
-const choice = web('choice.js');
-const codePages = web('code_pages.js');
+const web = (name) => import(pathToFileURL(join(source, 'web', name)).href);
+const { calendarDate } = await web('calendar.js');
+const { spreadMarkers } = await web('spread.js');
+const sniff = await web('sniff.js');
+const words = await web('verdict.js');
+const compare = await web('compare.js');
+const choice = await web('choice.js');
+const codePages = await web('code_pages.js');
 
 const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
 const api = await createChart2auto();
