@@ -4,6 +4,9 @@
 // languages; a choice made here is remembered on this computer
 // (localStorage), and nothing is sent anywhere.
 
+import { say } from './language.js';
+import { message } from './words.js';
+
 const kStored = 'chart2auto.windowsLocale';
 // Locales named per task while the list is made: the browser's names of
 // every language take longer than a frame.
@@ -113,34 +116,39 @@ function remember(locale) {
 
 // Fills the select: a group of the browser's own languages, then every
 // other locale, by name, and those that the browser cannot name, by code.
-// Chooses the remembered locale, or that of the browser's languages, and
-// calls onChange(locale) when the person chooses another. Returns the
-// locale chosen. The full list is made in the background, or at once when
-// the select is first used.
-export function attach(select, api, languages, onChange) {
+// Chooses the remembered locale, or that of the languages given (the
+// browser's, or the page's), and calls onChange(locale) when the person
+// chooses another. The full list is made in the background, or at once
+// when the select is first used. Returns { locale (the one chosen),
+// relabel() (the groups' names in the page's language anew), follow(tags)
+// (chooses the locale of these languages, unless one is remembered, and
+// returns it, or null when nothing changed) }.
+export function attach(select, api, browserLanguages, languages, onChange) {
   const { locales } = api.codePages();
   const byName = new Map(locales.map((l) => [l.name.toLowerCase(), l]));
-  const option = (offer) => new Option(offer.label, offer.locale.name);
-  const group = (label, items) => {
-    const node = Object.assign(document.createElement('optgroup'), { label });
+  const option = (offer) => Object.assign(new Option(offer.label, offer.locale.name), { translate: false });
+  const group = (id, items) => {
+    const node = Object.assign(document.createElement('optgroup'), { label: say(message(id)) });
+    node.dataset.message = id;
     node.append(...items.map(option));
     return node;
   };
-  const languageOffers = [...new Map(languages.map((tag) => {
+  const languageOffers = [...new Map(browserLanguages.map((tag) => {
     const offer = offerOf(fromLanguages(api, [tag]), byName);
     return [offer.locale.name, offer];
-  })).values()].filter((o) => languages.some((tag) => sameLanguage(o.locale.name, tag)));
+  })).values()].filter((o) => browserLanguages.some((tag) => sameLanguage(o.locale.name, tag)));
   const chosen = offerOf(remembered(api) || fromLanguages(api, languages), byName);
-  const fill = (others, shownAs = new Map()) => {
+  let shownAs = new Map();
+  const fill = (others) => {
     const shown = select.value || chosen.locale.name;
     const value = languageOffers.some((o) => o.locale.name === shown) ? shown : shownAs.get(shown) || shown;
     const own = new Set(languageOffers.map((o) => o.locale.name));
     const groups = [
-      ['This browser’s languages', languageOffers],
-      ['Every Windows language and region', others.filter((o) => o.named && !own.has(o.locale.name))],
-      ['Named by their code', others.filter((o) => !o.named && !own.has(o.locale.name))],
+      ['systems.browser', languageOffers],
+      ['systems.all', others.filter((o) => o.named && !own.has(o.locale.name))],
+      ['systems.byCode', others.filter((o) => !o.named && !own.has(o.locale.name))],
     ];
-    select.replaceChildren(...groups.filter(([, items]) => items.length > 0).map(([label, items]) => group(label, items)));
+    select.replaceChildren(...groups.filter(([, items]) => items.length > 0).map(([id, items]) => group(id, items)));
     select.value = value;
   };
   fill([chosen]);
@@ -151,8 +159,9 @@ export function attach(select, api, languages, onChange) {
     if (done) return;
     done = true;
     made.step(locales.length);
-    const { sorted, shownAs } = made.result();
-    fill(sorted, shownAs);
+    const result = made.result();
+    shownAs = result.shownAs;
+    fill(result.sorted);
   };
   const work = () => {
     if (done) return;
@@ -166,5 +175,17 @@ export function attach(select, api, languages, onChange) {
     remember(locale);
     onChange(locale);
   });
-  return chosen.locale;
+  const relabel = () => {
+    for (const node of select.querySelectorAll('optgroup')) node.label = say(message(node.dataset.message));
+  };
+  const follow = (tags) => {
+    if (remembered(api)) return null;
+    const offered = offerOf(fromLanguages(api, tags), byName).locale.name;
+    finish();
+    const value = shownAs.get(offered) || offered;
+    if (select.value === value) return null;
+    select.value = value;
+    return byName.get(value.toLowerCase());
+  };
+  return { locale: chosen.locale, relabel, follow };
 }

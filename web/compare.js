@@ -4,11 +4,13 @@
 // six-byte real's rounding), and what the conversion does to the chart on
 // purpose, in words. Records are autodump's JSON objects (api.dump).
 
+import { fieldMessage, list, message } from './words.js';
+
 const turn = 360;
 const half = turn / 2;
 const field = (layout, name) => layout.fields.find((f) => f.name === name);
-const signs = ['Aries', 'Taurus', 'Gemini', 'Cancer', 'Leo', 'Virgo', 'Libra', 'Scorpio',
-  'Sagittarius', 'Capricorn', 'Aquarius', 'Pisces'];
+const signs = ['aries', 'taurus', 'gemini', 'cancer', 'leo', 'virgo', 'libra', 'scorpio',
+  'sagittarius', 'capricorn', 'aquarius', 'pisces'];
 
 // A value of autodump's JSON as a number: doubles that are not numbers
 // come as text ("NaN 0x...", "sNaN 0x...", "Infinity"), and so does a
@@ -79,29 +81,30 @@ export function wheelOf(record, kind, layouts, normalize) {
     pointAngles: points.map(angle), heldCusps: held.length };
 }
 
-// What the conversion does to this chart on purpose, in words.
+// What the conversion does to this chart on purpose, as messages.
 /** @param {import('./types').Layouts} layouts */
 export function conversionNotes(chart, layouts) {
   const notes = [];
   const { oppositeMidheaven, oppositeMidheavenCusp } = layouts.houseSystems;
   if (numberOf(chart.houseSystem) === oppositeMidheaven) {
-    notes.push(`In house system ${oppositeMidheaven}, cusp ${oppositeMidheavenCusp} of ${layouts.run.autoFileName} ` +
-      `is the point opposite the midheaven (point ${layouts.points.midheaven} + 180°), not the chart’s cusp ${oppositeMidheavenCusp}.`);
+    notes.push(message('detail.oppositeMidheaven', { system: oppositeMidheaven, cusp: oppositeMidheavenCusp,
+      file: layouts.run.autoFileName, midheaven: layouts.points.midheaven }));
   }
   const { valuesCleared, clearedPoints, clearedTables } = layouts.chartTypes;
   if (numberOf(chart.chartType) === valuesCleared) {
-    notes.push(`Chart type ${valuesCleared}: points 1 to ${clearedPoints} of ${clearedTables.join(' and ')} are set to zero ` +
-      'before the conversion; the longitudes are carried as they are.');
+    notes.push(message('detail.valuesCleared', { type: valuesCleared, points: clearedPoints,
+      tables: list(clearedTables.map(fieldMessage), 'and') }));
   }
   return notes;
 }
 
-// "12°34′ Leo" for an angle in [0, 360), to the nearest minute; null
-// for one not drawn.
+// 12°34′ Leo for an angle in [0, 360), to the nearest minute, as a
+// message; null for one not drawn.
 export function inSign(angle) {
   if (!Number.isFinite(angle)) return null;
   const minutes = Math.round(angle * 60) % (turn * 60);
   const sign = Math.floor(minutes / (30 * 60));
   const inIt = minutes - sign * 30 * 60;
-  return `${Math.floor(inIt / 60)}°${String(inIt % 60).padStart(2, '0')}′ ${signs[sign]}`;
+  return message('place.inSign', { degrees: String(Math.floor(inIt / 60)), minutes: String(inIt % 60).padStart(2, '0'),
+    sign: message(`sign.${signs[sign]}`) });
 }

@@ -7,17 +7,20 @@
 // (code_pages.js); choosing another runs the file on screen again.
 // Everything runs here; the file goes nowhere.
 
+import catalogues from 'chart2auto:languages';
 import { createChart2auto } from 'chart2auto:module';
 
 import * as choice from './choice.js';
 import * as codePages from './code_pages.js';
 import * as detail from './detail.js';
 import * as input from './input.js';
+import * as language from './language.js';
 import { readBytes } from './records.js';
 import * as sniff from './sniff.js';
 import * as table from './table.js';
-import * as words from './verdict.js';
+import * as verdicts from './verdict.js';
 import * as views from './views.js';
+import { message } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 /**
@@ -35,15 +38,25 @@ function control(id, type) {
 const ui = {
   drop: $('drop-area'), input: control('chart-file', HTMLInputElement), fileName: $('file-name'), verdict: $('verdict'),
   result: $('result'), console: $('console'), consoleReport: $('console-report'), save: control('save-auto-dat', HTMLButtonElement),
-  saveChoice: control('save-choice', HTMLButtonElement), notes: $('notes'), choosing: $('choosing'), choiceMost: $('choice-most'),
+  saveChoice: control('save-choice', HTMLButtonElement), notes: $('notes'), choosing: $('choosing'), choiceHow: $('choice-how'),
   choiceCount: $('choice-count'), convertChoice: control('convert-choice', HTMLButtonElement), stopChoosing: control('stop-choosing', HTMLButtonElement),
   choiceCommand: $('choice-command'), caption: $('table-caption'), scroll: $('table-scroll'),
   sizer: $('table-sizer'), table: control('records', HTMLTableElement), hint: $('table-hint'), detail: $('detail'), panes: $('panes'),
   codePages: control('code-pages', HTMLSelectElement), convertCommand: $('convert-command'),
+  language: control('language', HTMLSelectElement), footer: $('footer'),
 };
 table.attach({ scroll: ui.scroll, sizer: ui.sizer, table: ui.table, caption: ui.caption });
 
+const browserLanguages = navigator.languages?.length ? [...navigator.languages] : [navigator.language];
+const sameLanguage = (a, b) => a.split('-')[0].toLowerCase() === b.split('-')[0].toLowerCase();
+// The languages whose Windows system is made by default once the page's
+// language is chosen: that language, in the browser's regions of it.
+const pairLanguages = (tag) => [...browserLanguages.filter((t) => sameLanguage(t, tag)), tag];
+const spoken = language.attach(ui.language, catalogues, browserLanguages, changeLanguage);
+relabel();
+
 let chart2auto = null; // the module's API
+let systems = null; // the control of the Windows system (code_pages.js)
 let api = null; // the same, its runs and dumps those of the locale chosen
 let locale = null;
 let layouts = null;
@@ -60,7 +73,9 @@ const asSystemOf = (chosen) => ({
 // can be given.
 const ready = createChart2auto().then((loaded) => {
   chart2auto = loaded;
-  locale = codePages.attach(ui.codePages, chart2auto, navigator.languages || [navigator.language], chooseLocale);
+  systems = codePages.attach(ui.codePages, chart2auto, browserLanguages,
+    spoken.remembered ? pairLanguages(spoken.tag) : browserLanguages, chooseLocale);
+  locale = systems.locale;
   api = asSystemOf(locale);
   layouts = api.layouts();
   const blank = new Uint8Array(sniff.fileFacts(0, layouts).bytesRead);
@@ -76,8 +91,11 @@ const ready = createChart2auto().then((loaded) => {
 let opened = 0; // files given so far: work for an earlier one is dropped
 let shown = null; // the file on screen (see showFile)
 
+let verdict = null; // the verdict on screen: { sentence (a message), tone }
+
 function say(sentence, tone) {
-  ui.verdict.textContent = sentence;
+  verdict = { sentence, tone };
+  ui.verdict.textContent = language.say(sentence);
   ui.verdict.className = tone;
 }
 
@@ -105,9 +123,9 @@ async function openFile(file, isFolder = false) {
   const started = performance.now();
   delete document.documentElement.dataset.verdictMs;
   clearResult();
-  ui.fileName.textContent = file.name;
+  language.show(ui.fileName, file.name);
   ui.fileName.hidden = false;
-  say(`Reading “${file.name}”…`, 'reading');
+  say(message('reading', { name: file.name }), 'reading');
   let head;
   try {
     await ready;
@@ -115,8 +133,7 @@ async function openFile(file, isFolder = false) {
     head = await readBytes(file, 0, sniff.fileFacts(file.size, layouts).bytesRead);
   } catch {
     if (token !== opened) return;
-    say(isFolder ? `“${file.name}” is a folder: nothing was converted. Drop or choose the chart file inside it.`
-      : `“${file.name}” could not be read: it may be a folder, or it was moved or removed. Nothing was converted.`, 'bad');
+    say(message(isFolder ? 'unreadable.folder' : 'unreadable.file', { name: file.name }), 'bad');
     markVerdict(token, started);
     return;
   }
@@ -129,7 +146,7 @@ async function openFile(file, isFolder = false) {
 function converted(bytes, size) {
   const facts = sniff.fileFacts(size, layouts);
   const run = api.convert(bytes);
-  return { head: bytes, facts, run, outcome: words.verdict(run, api.check(bytes), facts, layouts) };
+  return { head: bytes, facts, run, outcome: verdicts.verdict(run, api.check(bytes), facts, layouts) };
 }
 
 // The file on screen: what the converter makes of it (own), the charts
@@ -157,11 +174,32 @@ function chooseLocale(chosen) {
   markVerdict(shown.token, started);
 }
 
+// The page's own words, in the language chosen.
+function relabel() {
+  for (const node of document.querySelectorAll('[data-message]:not(optgroup)')) {
+    if (!(node instanceof HTMLElement)) continue;
+    node.textContent = language.say(message(node.dataset.message));
+  }
+  ui.footer.textContent = language.say(message('page.footer', { version: ui.footer.dataset.version }));
+}
+
+// Another language: the page's words anew, and, unless one was chosen, the
+// Windows system of that language.
+function changeLanguage(tag) {
+  relabel();
+  if (!systems) return;
+  systems.relabel();
+  const followed = systems.follow(pairLanguages(tag));
+  if (followed) chooseLocale(followed);
+  else if (shown) render(table.active());
+  else if (verdict) say(verdict.sentence, verdict.tone);
+}
+
 // The converted bytes whose verdict, report and AUTO.DAT are on screen.
 const current = () => (shown.choice ? shown.choice.converted : shown.own);
 
 function button(label, action, secondary = true) {
-  const node = Object.assign(document.createElement('button'), { type: 'button', textContent: label });
+  const node = Object.assign(document.createElement('button'), { type: 'button', textContent: language.say(label) });
   if (secondary) node.className = 'secondary';
   node.addEventListener('click', action);
   return node;
@@ -180,22 +218,22 @@ function renderNotes() {
   const { head, outcome, facts } = current();
   const seen = { format: sniff.formatOf(head), autoDat: view === 'auto' ? 'shown' : looksAuto && !chosen ? 'offered' : null,
     longTexts: sniff.longTexts(head, layouts) };
-  const notes = words.notes(outcome, facts, seen, layouts).map((text) => Object.assign(document.createElement('p'), { textContent: text }));
+  const paragraph = (said) => Object.assign(document.createElement('p'), { textContent: language.say(said) });
+  const notes = verdicts.notes(outcome, facts, seen, layouts).map(paragraph);
   const offer = (label, action) => {
     const paragraph = Object.assign(document.createElement('p'), { className: 'offer' });
     paragraph.append(button(label, action));
     notes.push(paragraph);
   };
   if (chosen) {
-    notes.unshift(Object.assign(document.createElement('p'), { textContent: `These are the ${words.plural(chosen.numbers.length, 'chart', 'charts')} ` +
-      `chosen from “${shown.name}”, in the file’s order, after its header record: charts ${choice.recordList(chosen.numbers)}.` }));
-    offer('Change the choice', () => setView('choosing'));
+    notes.unshift(paragraph(message('choice.these', { n: chosen.numbers.length, name: shown.name, list: choice.recordList(chosen.numbers) })));
+    offer(message('choice.change'), () => setView('choosing'));
   } else if (view === 'auto') {
-    offer('Show it as a chart file', () => setView('run'));
+    offer(message('offer.asChart'), () => setView('run'));
   } else if (view === 'run' && looksAuto) {
-    offer(`Show it as ${layouts.run.autoFileName}`, () => setView('auto'));
+    offer(message('offer.asAuto', { file: layouts.run.autoFileName }), () => setView('auto'));
   } else if (view === 'run' && facts.charts > layouts.run.chartsPerRun) {
-    offer('Choose the charts to convert', () => setView('choosing'));
+    offer(message('choice.title'), () => setView('choosing'));
   }
   ui.notes.replaceChildren(...notes);
 }
@@ -203,9 +241,9 @@ function renderNotes() {
 function renderChoosing() {
   const most = layouts.run.chartsPerRun;
   ui.choosing.hidden = shown.view !== 'choosing';
-  ui.choiceMost.textContent = String(most);
+  ui.choiceHow.textContent = language.say(message('choice.how', { most }));
   const n = shown.chosen.size;
-  ui.choiceCount.textContent = `${n} of ${most} chosen${n === most ? ': as many as a run takes' : ''}.`;
+  ui.choiceCount.textContent = language.say(message(n === most ? 'choice.full' : 'choice.count', { n, most }));
   ui.convertChoice.disabled = n === 0;
   ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen, locale);
 }
@@ -223,18 +261,18 @@ function currentView() {
 function render(keepRow = -1) {
   const { run, outcome } = current();
   const inChoice = Boolean(shown.choice);
-  ui.fileName.textContent = inChoice ? `${shown.name}: the charts chosen` : shown.name;
+  language.show(ui.fileName, inChoice ? message('choice.fileName', { name: shown.name }) : shown.name);
   say(outcome.sentence, outcome.tone);
   ui.result.hidden = false;
   ui.console.hidden = run.exitCode === 0;
   ui.consoleReport.textContent = run.report.replace(/\r\n/g, '\n');
   const { save } = outcome;
   ui.save.hidden = !save;
-  if (save) Object.assign(ui.save, { textContent: save.label, className: save.primary ? '' : 'secondary' });
+  if (save) Object.assign(ui.save, { textContent: language.say(save.label), className: save.primary ? '' : 'secondary' });
   ui.convertCommand.textContent = inChoice ? choice.consoleCommand(shown.name, 0, new Set(shown.choice.numbers), locale)
     : choice.convertCommand(shown.name, locale);
   ui.saveChoice.hidden = !inChoice;
-  if (inChoice) ui.saveChoice.textContent = `Save the chart file of the choice (${choice.choiceFileName(shown.name)})`;
+  if (inChoice) ui.saveChoice.textContent = language.say(message('save.choice', { name: choice.choiceFileName(shown.name) }));
   renderNotes();
   renderChoosing();
   showTable(currentView(), keepRow);
@@ -243,7 +281,7 @@ function render(keepRow = -1) {
 let tables = 0; // tables shown so far: a detail read for an earlier one is dropped
 function showTable(view, keepRow) {
   const mine = ++tables;
-  ui.hint.textContent = view.hint;
+  ui.hint.textContent = language.say(view.hint);
   ui.panes.hidden = view.source.count === 0;
   table.show({
     ...view,
@@ -265,7 +303,7 @@ async function convertChoice() {
     [header, ...charts] = await Promise.all([read(0, headerRecords),
       ...numbers.map((n) => read(n - 1 + headerRecords, n + headerRecords))]);
   } catch {
-    if (state === shown) say(`“${state.name}” could not be read again: nothing was converted.`, 'bad');
+    if (state === shown) say(message('unreadable.again', { name: state.name }), 'bad');
     return;
   }
   if (state !== shown) return;

@@ -4,6 +4,8 @@
 // charts a run reads have length bytes larger than their fields. Sizes and
 // fields come from the module's layouts (api.layouts()).
 
+import { message } from './words.js';
+
 const field = (layout, name) => layout.fields.find((f) => f.name === name);
 
 // The file's records as a run sees them.
@@ -23,25 +25,25 @@ export function fileFacts(size, layouts) {
 }
 
 const signatures = [
-  ['%PDF', 'a PDF document'],
-  ['\x89PNG\r\n\x1a\n', 'a PNG image'],
-  ['\xff\xd8\xff', 'a JPEG image'],
-  ['GIF8', 'a GIF image'],
-  ['PK\x03\x04', 'a ZIP archive (or a document made of one)'],
-  ['\x7fELF', 'a program'],
-  ['MZ', 'a program'],
+  ['%PDF', 'pdf'],
+  ['\x89PNG\r\n\x1a\n', 'png'],
+  ['\xff\xd8\xff', 'jpeg'],
+  ['GIF8', 'gif'],
+  ['PK\x03\x04', 'zip'],
+  ['\x7fELF', 'program'],
+  ['MZ', 'program'],
 ];
 
-// What the first bytes say the file is ("a PNG image", "a text file"),
-// or null when they say nothing.
+// What the first bytes say the file is, as a message (format.png, "a PNG
+// image"; format.text, "a text file"), or null when they say nothing.
 export function formatOf(head) {
   for (const [signature, name] of signatures) {
-    if (head.length >= signature.length && [...signature].every((c, i) => head[i] === c.charCodeAt(0))) return name;
+    if (head.length >= signature.length && [...signature].every((c, i) => head[i] === c.charCodeAt(0))) return message(`format.${name}`);
   }
   const start = head.subarray(0, 4096);
   const isText = start.length > 0 &&
     start.every((b) => b === 9 || b === 10 || b === 13 || (b >= 32 && b !== 127));
-  return isText ? 'a text file' : null;
+  return isText ? message('format.text') : null;
 }
 
 // Whether the file is a whole number of AUTO.DAT records whose first few

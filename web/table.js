@@ -6,6 +6,9 @@
 // Page Up and Down, Home and End move it. When charts are being chosen the
 // grid selects many rows (aria-selected: chosen) and Space chooses.
 
+import { say, show as showText } from './language.js';
+import { message } from './words.js';
+
 const kTallest = 4000000; // pixels of sizer; taller tables scroll in proportion
 let ui = null;
 let view = null; // { source, columns, rowClass, choosing, onActive, failed }
@@ -41,7 +44,7 @@ function cell(column, record, i) {
     node.append(Object.assign(document.createElement('span'), { className: 'box' }));
     node.lastElementChild.setAttribute('aria-hidden', 'true');
   } else {
-    node.textContent = record ? column.value(record, i) : (column.header ? column.value(null, i) : view.failed ? '(could not be read)' : '…');
+    showText(node, record || column.header ? column.value(record, i) : message(view.failed ? 'cell.unreadable' : 'cell.loading'));
   }
   return node;
 }
@@ -179,13 +182,13 @@ export function show(next, first = 0) {
   ++generation;
   view = { ...next, failed: false };
   activeRow = -1;
-  ui.caption.textContent = next.caption;
+  ui.caption.textContent = say(next.caption);
   ui.table.setAttribute('aria-rowcount', String(view.source.count + 1));
   ui.table.setAttribute('aria-multiselectable', String(Boolean(next.choosing)));
   const head = document.createElement('tr');
   head.setAttribute('aria-rowindex', '1');
   for (const column of next.columns) {
-    head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: column.title, className: column.className || '' }));
+    head.append(Object.assign(document.createElement('th'), { scope: 'col', textContent: say(column.title), className: column.className || '' }));
   }
   ui.table.tHead.replaceChildren(head);
   ui.scroll.scrollTop = 0;

@@ -36,9 +36,10 @@ export interface Chart2auto {
 }
 // A column of the records' table (table.js).
 export interface Column {
-  title: string;
-  value?: (record: any, i: number) => string;
+  title: import('./words.js').Message;
+  value?: (record: any, i: number) => string | import('./words.js').Message;
   header?: boolean;
+  data?: boolean;
   box?: boolean;
   className?: string;
 }

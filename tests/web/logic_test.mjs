@@ -9,7 +9,7 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
@@ -26,6 +26,14 @@ const words = await web('verdict.js');
 const compare = await web('compare.js');
 const choice = await web('choice.js');
 const codePages = await web('code_pages.js');
+const { argumentsOf, catalogueFor, fieldMessage, message, speaker } = await web('words.js');
+const languageDir = join(source, 'web/languages');
+const catalogues = await Promise.all(readdirSync(languageDir).filter((f) => f.endsWith('.js')).sort()
+  .map(async (f) => (await web(`languages/${f}`)).default));
+const english = catalogues.find((c) => c.tag === 'en');
+const en = speaker(english);
+// A message in English; null stays null.
+const say = (said) => (said === null ? null : en.text(said));
 
 const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
 const api = await createChart2auto();
@@ -103,7 +111,7 @@ describe('sniff', () => {
       [text('%PDF-1.4\n'), 'a PDF document'], [Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0), 'a PNG image'],
       [text('MZ\x90\x00'), 'a program'], [text('\x7fELF\x02'), 'a program'], [text('name,date\r\n'), 'a text file'],
       [sample, null], [new Uint8Array(0), null], [text('PNG but not at the start'), 'a text file'],
-    ]) assert.equal(sniff.formatOf(bytes), found, String(found));
+    ]) assert.equal(say(sniff.formatOf(bytes)), found, String(found));
   });
 
   test('a file is shown as AUTO.DAT unasked only when it cannot be a chart file', () => {
@@ -165,7 +173,7 @@ describe('the words of a verdict', () => {
         'Save AUTO.DAT with the 9 charts before it (4,356 bytes)'],
       ['a header alone', charts.resized(sample, kChart), 'The file ends before chart 1: it cannot be read.', null],
       ['auxReal2 1e39', charts.withDouble(sample, 9, charts.kAuxReal2, 1e39),
-        'Chart 9 cannot be converted: its aux real 2, 1e+39, is too large for a six-byte real.', 'Save AUTO.DAT with the 8 charts before it (3,872 bytes)'],
+        'Chart 9 cannot be converted: its auxiliary number 2, 1e+39, is too large for a six-byte real.', 'Save AUTO.DAT with the 8 charts before it (3,872 bytes)'],
       ['a signalling NaN', charts.withDoubleBits(sample, 1, charts.kCusps + 8, 0x7ff0000000000001n),
         'Chart 1 cannot be converted: its cusp 2 is a signalling NaN, on which the converter’s arithmetic stops.', null],
       ['a quiet NaN', charts.withDoubleBits(sample, 7, charts.kPointLongitude, 0x7ff8000000000000n),
@@ -177,8 +185,8 @@ describe('the words of a verdict', () => {
     ];
     for (const [what, bytes, sentence, save] of cases) {
       const said = verdictOf(bytes);
-      assert.equal(said.sentence, sentence, what);
-      assert.equal(said.save ? said.save.label : null, save, what);
+      assert.equal(say(said.sentence), sentence, what);
+      assert.equal(said.save ? say(said.save.label) : null, save, what);
       assert.equal(said.tone, sentence.startsWith('All') ? 'good' : 'bad', what);
     }
   });
@@ -189,18 +197,18 @@ describe('the words of a verdict', () => {
     const facts = sniff.fileFacts(failing.length, layouts);
     for (const check of [api.check(sample), null, { ...api.check(failing), autoDatRecords: 3 }]) {
       const said = words.verdict(run, check, facts, layouts);
-      assert.equal(said.sentence, 'The run stopped after 4 charts.');
+      assert.equal(say(said.sentence), 'The run stopped after 4 charts.');
       assert.equal(said.stopAt, 5);
       assert.equal(said.tone, 'bad');
     }
-    assert.equal(words.verdict(api.convert(sample), api.check(failing), facts, layouts).sentence, 'All 31 charts converted.');
+    assert.equal(say(words.verdict(api.convert(sample), api.check(failing), facts, layouts).sentence), 'All 31 charts converted.');
   });
 
   test('the notes after a verdict count what the file holds, and no more', () => {
     const notesOf = (bytes, seen = {}) => {
       const head = bytes.subarray(0, 32 * kChart);
       const facts = sniff.fileFacts(bytes.length, layouts);
-      return words.notes(words.verdict(api.convert(head), api.check(head), facts, layouts), facts, seen, layouts);
+      return words.notes(words.verdict(api.convert(head), api.check(head), facts, layouts), facts, seen, layouts).map(say);
     };
     assert.deepEqual(notesOf(sample), []);
     assert.deepEqual(notesOf(charts.resized(sample, 32 * kChart + 7)), ['After its 31 charts the file holds 7 bytes more, which a run never reads.']);
@@ -214,23 +222,70 @@ describe('the words of a verdict', () => {
       'AUTO.DAT would be empty: there is nothing to save.',
       'A run reads the header record and 31 charts; this file holds 11 whole records and 660 bytes that make no whole record.',
     ]);
-    assert.deepEqual(notesOf(sample, { format: 'a program' }), [], 'a header record that starts like a program converts');
-    assert.deepEqual(notesOf(charts.resized(sample, 1500), { format: 'a PNG image', longTexts: long }), [
+    assert.deepEqual(notesOf(sample, { format: message('format.program') }), [], 'a header record that starts like a program converts');
+    assert.deepEqual(notesOf(charts.resized(sample, 1500), { format: message('format.png'), longTexts: long }), [
       'This looks like a PNG image, not a chart file.',
       'AUTO.DAT would be empty: there is nothing to save.',
       'A run reads the header record and 31 charts; this file holds 1 whole record and 196 bytes that make no whole record.',
     ]);
     assert.deepEqual(notesOf(sample, { longTexts: long }), ['In 30 of the 31 charts a run reads, a text’s length byte says more than its ' +
-      'field holds: the name (up to 200, in a field of 20), the place text (up to 21, in a field of 20); the converter takes it as it stands, as the console does.']);
+      'field holds: the name (up to 200, in a field of 20), the place (up to 21, in a field of 20); the converter takes it as it stands, as the console does.']);
   });
 
   test('field names and values in words', () => {
-    assert.equal(words.fieldWords('chartType'), 'chart type');
-    assert.equal(words.fieldWords('cusps[2]'), 'cusp 2');
-    assert.equal(words.fieldWords('pointValueB[13]'), 'point value b 13');
-    assert.equal(words.fieldWords('julianDay'), 'Julian day');
-    assert.equal(words.count(1234567), '1,234,567');
-    assert.equal(words.plural(1, 'chart', 'charts'), '1 chart');
+    for (const [name, said] of [['chartType', 'chart type'], ['cusps[2]', 'cusp 2'], ['pointValueB[13]', 'point value B 13'],
+      ['julianDay', 'Julian day'], ['auxReal3', 'auxiliary number 3'], ['flag6', 'flag 6']]) assert.equal(say(fieldMessage(name)), said, name);
+    assert.equal(say(message('unit.bytes', { n: 1234567 })), '1,234,567 bytes');
+    assert.equal(say(message('unit.bytes', { n: 1 })), '1 byte');
+  });
+});
+
+describe('the catalogues of the page’s words', () => {
+  // The arguments a message names, in any of its forms.
+  const argumentsOfMessage = (text) => [...new Set((typeof text === 'string' ? [text] : Object.values(text)).flatMap(argumentsOf))].sort();
+
+  test('every language has every message, with the same arguments and every plural form of its own', () => {
+    assert.ok(catalogues.length >= 8, catalogues.map((c) => c.tag).join(', '));
+    for (const catalogue of catalogues) {
+      const { tag, messages } = catalogue;
+      assert.deepEqual(Object.keys(messages).sort(), Object.keys(english.messages).sort(), `${tag}: the messages`);
+      const forms = new Intl.PluralRules(tag).resolvedOptions().pluralCategories;
+      for (const [id, text] of Object.entries(messages)) {
+        assert.deepEqual(argumentsOfMessage(text), argumentsOfMessage(english.messages[id]), `${tag} ${id}: the arguments`);
+        if (typeof english.messages[id] === 'string') {
+          assert.equal(typeof text, 'string', `${tag} ${id}: one text`);
+        } else {
+          assert.equal(typeof text, 'object', `${tag} ${id}: plural forms`);
+          assert.deepEqual(Object.keys(text).sort(), [...forms].sort(), `${tag} ${id}: the forms of ${tag}`);
+        }
+      }
+      assert.ok(typeof catalogue.name === 'string' && catalogue.name.length > 0, `${tag}: named in itself`);
+    }
+    assert.equal(new Set(catalogues.map((c) => c.tag)).size, catalogues.length, 'one catalogue a language');
+  });
+
+  test('every field of the module’s layouts has words, and every element of a field that holds many', () => {
+    for (const layout of [layouts.chart, layouts.auto]) {
+      for (const field of layout.fields.filter((f) => f.kind !== 'unused')) {
+        assert.ok(fieldMessage(field.name).id in english.messages, field.name);
+        if (field.count > 1 && field.kind !== 'text') assert.ok(fieldMessage(`${field.name}[1]`).id in english.messages, `${field.name}[1]`);
+      }
+    }
+  });
+
+  test('numbers and plurals as each language writes them', () => {
+    const bytes = (tag, n) => speaker(catalogues.find((c) => c.tag === tag)).text(message('unit.bytes', { n }));
+    assert.deepEqual([1, 2, 5, 22, 1234567].map((n) => bytes('en', n)), ['1 byte', '2 bytes', '5 bytes', '22 bytes', '1,234,567 bytes']);
+    // Polish and Russian group digits with a no-break space.
+    assert.deepEqual([1, 2, 5, 22, 1234567].map((n) => bytes('pl', n)), ['1 bajt', '2 bajty', '5 bajtów', '22 bajty', '1\u00a0234\u00a0567 bajtów']);
+    assert.deepEqual([1, 3, 5, 21, 1234567].map((n) => bytes('ru', n)), ['1 байт', '3 байта', '5 байт', '21 байт', '1\u00a0234\u00a0567 байт']);
+    assert.equal(bytes('de', 15004), '15.004 Bytes');
+  });
+
+  test('the language of the browser’s languages that has a catalogue, else English', () => {
+    for (const [languages, tag] of [[['de-CH', 'en'], 'de'], [['ja', 'pt-BR'], 'pt'], [['ja'], 'en'], [[], 'en'], [['PL'], 'pl']]) {
+      assert.equal(catalogueFor(catalogues, languages).tag, tag, languages.join(', '));
+    }
   });
 });
 
@@ -273,9 +328,9 @@ describe('a chart beside its AUTO.DAT record', () => {
   });
 
   test('what the conversion does on purpose is said in words', () => {
-    assert.deepEqual(compare.conversionNotes({ chartType: 11, houseSystem: 4 }, layouts), [
+    assert.deepEqual(compare.conversionNotes({ chartType: 11, houseSystem: 4 }, layouts).map(say), [
       'In house system 4, cusp 4 of AUTO.DAT is the point opposite the midheaven (point 18 + 180°), not the chart’s cusp 4.',
-      'Chart type 11: points 1 to 13 of pointValueB and pointValueC are set to zero before the conversion; the longitudes are carried as they are.',
+      'Chart type 11: points 1 to 13 of point values B and point values C are set to zero before the conversion; the longitudes are carried as they are.',
     ]);
     assert.deepEqual(compare.conversionNotes({ chartType: 12, houseSystem: 5 }, layouts), []);
   });

@@ -76,7 +76,7 @@ export async function testWords(page, ctx) {
   await clickRow(page, typeEleven + 1);
   await page.waitForFunction((n) => document.getElementById('detail-title')?.textContent.startsWith(`Chart ${n}:`), {}, typeEleven + 1);
   const detail = await page.$eval('#detail', (node) => node.textContent);
-  assert.match(detail, /Chart type 11: points 1 to 13 of pointValueB and pointValueC are set to zero before the conversion; the longitudes are carried as they are\./);
+  assert.match(detail, /Chart type 11: points 1 to 13 of point values B and point values C are set to zero before the conversion; the longitudes are carried as they are\./);
   assert.doesNotMatch(detail, /carries no points/);
 }
 
