@@ -41,8 +41,13 @@ export function recordList(numbers) {
   return parts.join(',');
 }
 
-// A file name as one word for a POSIX shell.
-const shellWord = (name) => (/^[\w./@-]+$/.test(name) ? name : `'${name.replace(/'/g, "'\\''")}'`);
+// A file name as one word for a POSIX shell, and as a file for the
+// programs: a name that starts with "-" (an option, or "-" for standard
+// input) is given as ./NAME, which both programs take as the file.
+function shellWord(name) {
+  const file = name.startsWith('-') ? `./${name}` : name;
+  return /^[\w./@-]+$/.test(file) ? file : `'${file.replace(/'/g, "'\\''")}'`;
+}
 
 // The console converter run as a Windows system of the locale's pair
 // would run: LC_ALL names its Unix locale.

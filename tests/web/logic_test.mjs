@@ -404,6 +404,21 @@ describe('the Windows systems offered', () => {
         assert.ok(readFileSync(join(dir, 'AUTO.DAT')).equals(Buffer.from(api.convert(everyByte, locale).autoDat)), command);
         rmSync(join(dir, 'AUTO.DAT'));
       }
+      // Names that look like options, or like standard input, name the file.
+      const kChart = layouts.chart.recordSize;
+      const choiceOf = [1, 3, 31].map((n) => everyByte.subarray(n * kChart, (n + 1) * kChart));
+      for (const fileName of ['-x.dat', '-', '--help', '-r']) {
+        const locale = api.localeOf('pl-PL');
+        writeFileSync(join(dir, fileName), everyByte);
+        for (const [command, bytes] of [[choice.convertCommand(fileName, locale), everyByte],
+          [choice.consoleCommand(fileName, 0, new Set([31, 1, 3]), locale), choice.chartFileOf(everyByte.subarray(0, kChart), choiceOf)]]) {
+          const run = spawnSync('sh', ['-c', command], { cwd: dir, env: { PATH: path } });
+          const written = join(dir, 'AUTO.DAT');
+          assert.ok(readFileSync(written).equals(Buffer.from(api.convert(bytes, locale).autoDat)), `${command}: ${run.stderr}`);
+          rmSync(written);
+        }
+        rmSync(join(dir, fileName));
+      }
     } finally {
       rmSync(dir, { recursive: true, force: true });
     }
