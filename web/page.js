@@ -142,11 +142,12 @@ async function openFile(file, isFolder = false) {
   markVerdict(token, started);
 }
 
-// What the converter makes of these bytes, and the words for it.
-function converted(bytes, size) {
+// What the converter makes of these bytes, and the words for it; chosen:
+// for a choice, the chosen charts' numbers in the file.
+function converted(bytes, size, chosen = null) {
   const facts = sniff.fileFacts(size, layouts);
   const run = api.convert(bytes);
-  return { head: bytes, facts, run, outcome: verdicts.verdict(run, api.check(bytes), facts, layouts) };
+  return { head: bytes, facts, run, outcome: verdicts.verdict(run, api.check(bytes), facts, layouts, chosen) };
 }
 
 // The file on screen: what the converter makes of it (own), the charts
@@ -169,7 +170,7 @@ function chooseLocale(chosen) {
   const started = performance.now();
   delete document.documentElement.dataset.verdictMs;
   shown.own = converted(shown.own.head, shown.file.size);
-  if (shown.choice) shown.choice.converted = converted(shown.choice.bytes, shown.choice.bytes.length);
+  if (shown.choice) shown.choice.converted = converted(shown.choice.bytes, shown.choice.bytes.length, shown.choice.numbers);
   render(table.active());
   markVerdict(shown.token, started);
 }
@@ -205,11 +206,16 @@ function button(label, action, secondary = true) {
   return node;
 }
 
+// The focus on what an action brought: it never falls back to the page.
+const focusOn = (node) => node.focus();
+
 // Another view of the file; leaving a choice's result shows the file's own.
+// The focus goes to the table the view brings.
 function setView(view) {
   shown.view = view;
   shown.choice = null;
   render();
+  focusOn(ui.table);
 }
 
 // The notes after the verdict, with their offers.
@@ -243,7 +249,8 @@ function renderChoosing() {
   ui.choosing.hidden = shown.view !== 'choosing';
   ui.choiceHow.textContent = language.say(message('choice.how', { most }));
   const n = shown.chosen.size;
-  ui.choiceCount.textContent = language.say(message(n === most ? 'choice.full' : 'choice.count', { n, most }));
+  ui.choiceCount.textContent = language.say(message(n === most ? 'choice.full' : n > 0 ? 'choice.fewer' : 'choice.count',
+    { n, most, file: layouts.run.autoFileName }));
   ui.convertChoice.disabled = n === 0;
   ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen, locale);
 }
@@ -266,7 +273,9 @@ function render(keepRow = -1) {
   ui.result.hidden = false;
   ui.console.hidden = run.exitCode === 0;
   ui.consoleReport.textContent = run.report.replace(/\r\n/g, '\n');
-  const { save } = outcome;
+  // While charts are chosen, nothing is offered to save: what is shown is
+  // not yet converted.
+  const save = shown.view === 'choosing' ? null : outcome.save;
   ui.save.hidden = !save;
   if (save) Object.assign(ui.save, { textContent: language.say(save.label), className: save.primary ? '' : 'secondary' });
   ui.convertCommand.textContent = inChoice ? choice.consoleCommand(shown.name, 0, new Set(shown.choice.numbers), locale)
@@ -309,8 +318,9 @@ async function convertChoice() {
   if (state !== shown) return;
   const bytes = choice.chartFileOf(header, charts);
   shown.view = 'run';
-  shown.choice = { numbers, bytes, converted: converted(bytes, bytes.length) };
+  shown.choice = { numbers, bytes, converted: converted(bytes, bytes.length, numbers) };
   render();
+  focusOn(ui.save.hidden ? ui.table : ui.save);
 }
 
 ui.save.addEventListener('click', () => shown && input.download(current().run.autoDat, layouts.run.autoFileName));

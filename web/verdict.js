@@ -17,12 +17,13 @@ export function valueWords(value) {
   return { sort: 'other', text };
 }
 
-// Why chart `chart` stopped the run, from the check's stop.
+// Why chart `chart` (its number in the file: inFile) stopped the run, from
+// the check's stop.
 /** @param {import('./types').Layouts} layouts */
-function problem(stop, layouts) {
+function problem(stop, layouts, inFile) {
   const value = valueWords(stop.value);
   const field = fieldMessage(stop.chartField || stop.autoField || 'value');
-  const said = { chart: stop.chart, field, value: value.text };
+  const said = { chart: inFile(stop.chart), field, value: value.text };
   const autoName = String(stop.autoField).replace(/\[\d+\]$/, '');
   const autoField = layouts.auto.fields.find((f) => f.name === autoName);
   if (stop.failureClass === 'ERangeError' && value.sort === 'number' && autoField) {
@@ -40,7 +41,7 @@ function problem(stop, layouts) {
 
 // The sentence for a run that stopped, from the check's stop.
 /** @param {import('./types').Layouts} layouts */
-function stoppedSentence(stop, facts, layouts) {
+function stoppedSentence(stop, facts, layouts, inFile) {
   if (stop.stage === 'reading' && stop.chart === 0) {
     return facts.size === 0 ? message('verdict.empty')
       : message('verdict.inHeader', { n: facts.size, size: layouts.chart.recordSize });
@@ -50,18 +51,21 @@ function stoppedSentence(stop, facts, layouts) {
       ? message('verdict.endsInto', { n: facts.partialBytes, chart: stop.chart })
       : message('verdict.endsBefore', { chart: stop.chart });
   }
-  return problem(stop, layouts);
+  return problem(stop, layouts, inFile);
 }
 
 const bytes = (n) => message('unit.bytes', { n });
 
 // run: { exitCode, autoDat, report } of api.convert; check: api.check's
-// object for the same bytes; facts: sniff.js's fileFacts of the
-// file. Returns { sentence (a message), tone ('good' or 'bad'), written,
-// stopAt (the chart that stopped the run, or null), save (null, or {
-// label (a message), primary }) }.
+// object for the same bytes; facts: sniff.js's fileFacts of the file;
+// chosen: for the chart file of a choice, the chosen charts' numbers in
+// the file they were chosen from, which the sentences name. A choice of
+// fewer charts than a run reads ends where they end, as it should.
+// Returns { sentence (a message), tone ('good' or 'bad'), written, stopAt
+// (the chart that stopped the run, or null), save (null, or { label (a
+// message), primary }) }.
 /** @param {import('./types').Layouts} layouts */
-export function verdict(run, check, facts, layouts) {
+export function verdict(run, check, facts, layouts, chosen = null) {
   const written = Math.floor(run.autoDat.length / layouts.auto.recordSize);
   const file = layouts.run.autoFileName;
   const size = bytes(run.autoDat.length);
@@ -71,7 +75,12 @@ export function verdict(run, check, facts, layouts) {
   }
   const agrees = check && check.stop && !check.succeeds && check.autoDatRecords === written &&
     check.stop.chart === (check.stop.chart === 0 ? 0 : written + 1);
-  const sentence = agrees ? stoppedSentence(check.stop, facts, layouts) : message('verdict.stoppedAfter', { n: written });
+  if (agrees && chosen && check.stop.stage === 'reading' && written === chosen.length) {
+    return { sentence: message('verdict.choiceConverted', { n: written, perRun: layouts.run.chartsPerRun }), tone: 'good', written,
+      stopAt: null, save: { label: message('save.all', { file, bytes: size }), primary: true } };
+  }
+  const inFile = (chart) => (chosen ? chosen[chart - 1] : chart);
+  const sentence = agrees ? stoppedSentence(check.stop, facts, layouts, inFile) : message('verdict.stoppedAfter', { n: written });
   const save = written === 0 ? null : { label: message('save.before', { n: written, file, bytes: size }), primary: false };
   return { sentence, tone: 'bad', written, stopAt: agrees ? check.stop.chart : written + 1, save };
 }

@@ -204,6 +204,33 @@ describe('the words of a verdict', () => {
     assert.equal(say(words.verdict(api.convert(sample), api.check(failing), facts, layouts).sentence), 'All 31 charts converted.');
   });
 
+  test('the verdict of a choice names the file’s charts, and a choice of fewer than a run reads ends where it should', () => {
+    // A file of 100 charts, each the sample's chart k % 31, chart 77's type too wide.
+    const big = new Uint8Array(101 * kChart);
+    big.set(sample.subarray(0, kChart));
+    for (let k = 1; k <= 100; ++k) big.set(sample.subarray((((k - 1) % 31) + 1) * kChart, (((k - 1) % 31) + 2) * kChart), k * kChart);
+    const bad = charts.withInt32(big, 77, charts.kChartType, 40000);
+    const choose = (numbers) => choice.chartFileOf(bad.subarray(0, kChart), numbers.map((n) => bad.subarray(n * kChart, (n + 1) * kChart)));
+    const verdictOfChoice = (numbers) => {
+      const bytes = choose(numbers);
+      return words.verdict(api.convert(bytes), api.check(bytes), sniff.fileFacts(bytes.length, layouts), layouts, numbers);
+    };
+    const sixty = verdictOfChoice(Array.from({ length: 31 }, (_, i) => 60 + i));
+    assert.equal(say(sixty.sentence), 'Chart 77 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.');
+    assert.equal(sixty.stopAt, 18, 'the row of the choice that stops the run');
+    assert.equal(say(sixty.save.label), 'Save AUTO.DAT with the 17 charts before it (8,228 bytes)');
+    for (const [numbers, sentence] of [
+      [[3, 9, 12], 'All 3 charts chosen converted: a run reads 31, so the converter stops after the last one, where the chosen charts end.'],
+      [[40], 'The 1 chart chosen converted: a run reads 31, so the converter stops after it, where the chosen charts end.'],
+    ]) {
+      const said = verdictOfChoice(numbers);
+      assert.deepEqual([say(said.sentence), said.tone, said.stopAt], [sentence, 'good', null], numbers.join(','));
+      assert.deepEqual([say(said.save.label), said.save.primary], [`Save AUTO.DAT (${en.number(numbers.length * 484)} bytes)`, true]);
+    }
+    const withBad = verdictOfChoice([3, 77]);
+    assert.deepEqual([say(withBad.sentence), withBad.tone], ['Chart 77 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.', 'bad']);
+  });
+
   test('the notes after a verdict count what the file holds, and no more', () => {
     const notesOf = (bytes, seen = {}) => {
       const head = bytes.subarray(0, 32 * kChart);

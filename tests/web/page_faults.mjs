@@ -164,3 +164,15 @@ function contrast(a, b) {
   const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
   return (hi + 0.05) / (lo + 0.05);
 }
+
+// 8. The offers that show the file another way leave the focus on the
+// table they bring, not on the page.
+export async function testViewFocus(page, ctx) {
+  const autoDat = writeTemp(ctx.work, 'AUTO.DAT', ctx.sampleAutoDat);
+  await giveFile(page, autoDat);
+  for (const view of ['chart file', 'AUTO.DAT']) {
+    await page.click('#notes .offer button');
+    await page.waitForFunction(() => document.getElementById('records').dataset.filled === 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'records', `the focus after showing it as ${view}`);
+  }
+}

@@ -34,6 +34,10 @@ export default {
       other: 'Die Datei endet {n} Bytes nach Beginn von Horoskop {chart}: Sie kann nicht gelesen werden.',
     },
     'verdict.endsBefore': 'Die Datei endet vor Horoskop {chart}: Sie kann nicht gelesen werden.',
+    'verdict.choiceConverted': {
+      one: 'Das {n} gewählte Horoskop wurde umgewandelt: Ein Lauf liest {perRun}, daher hält der Konverter danach an, wo die gewählten Horoskope enden.',
+      other: 'Alle {n} gewählten Horoskope wurden umgewandelt: Ein Lauf liest {perRun}, daher hält der Konverter nach dem letzten an, wo die gewählten Horoskope enden.',
+    },
     'verdict.stoppedAfter': { one: 'Der Lauf brach nach {n} Horoskop ab.', other: 'Der Lauf brach nach {n} Horoskopen ab.' },
     'stop.tooWide': 'Horoskop {chart} kann nicht umgewandelt werden: Feld „{field}“ ({value}) passt nicht in das {bits}-Bit-Feld von {file}.',
     'stop.signalling': 'Horoskop {chart} kann nicht umgewandelt werden: Feld „{field}“ ist ein signalisierendes NaN, an dem die Arithmetik des Konverters anhält.',
@@ -98,6 +102,10 @@ export default {
     'choice.title': 'Horoskope zum Umwandeln wählen',
     'choice.how': 'Wählen Sie bis zu {most} Horoskope in der Tabelle: Klicken Sie auf das Kästchen einer Zeile oder drücken Sie die Leertaste. Sie werden in der Reihenfolge der Datei, nach ihrem Kopfdatensatz, vom selben Konverter umgewandelt.',
     'choice.count': '{n} von {most} gewählt.',
+    'choice.fewer': {
+      one: '{n} von {most} gewählt. Ein Lauf liest {most} Horoskope: Bei weniger hält der Konverter nach dem zuletzt gewählten an, und {file} enthält jedes gewählte.',
+      other: '{n} von {most} gewählt. Ein Lauf liest {most} Horoskope: Bei weniger hält der Konverter nach dem zuletzt gewählten an, und {file} enthält jedes gewählte.',
+    },
     'choice.full': '{n} von {most} gewählt: so viele, wie ein Lauf nimmt.',
     'choice.convert': 'Gewählte Horoskope umwandeln',
     'choice.back': 'Zurück zu den Horoskopen eines Laufs',

@@ -34,6 +34,10 @@ export default {
       other: 'The file ends {n} bytes into chart {chart}: it cannot be read.',
     },
     'verdict.endsBefore': 'The file ends before chart {chart}: it cannot be read.',
+    'verdict.choiceConverted': {
+      one: 'The {n} chart chosen converted: a run reads {perRun}, so the converter stops after it, where the chosen charts end.',
+      other: 'All {n} charts chosen converted: a run reads {perRun}, so the converter stops after the last one, where the chosen charts end.',
+    },
     'verdict.stoppedAfter': { one: 'The run stopped after {n} chart.', other: 'The run stopped after {n} charts.' },
     'stop.tooWide': 'Chart {chart} cannot be converted: its {field}, {value}, does not fit in the {bits}-bit field of {file}.',
     'stop.signalling': 'Chart {chart} cannot be converted: its {field} is a signalling NaN, on which the converter’s arithmetic stops.',
@@ -98,6 +102,10 @@ export default {
     'choice.title': 'Choose the charts to convert',
     'choice.how': 'Choose up to {most} charts in the table: click a row’s box, or press Space on a row. They are converted in the file’s order, after its header record, by the same converter.',
     'choice.count': '{n} of {most} chosen.',
+    'choice.fewer': {
+      one: '{n} of {most} chosen. A run reads {most} charts: with fewer, the converter stops after the last one chosen, and {file} holds every chart chosen.',
+      other: '{n} of {most} chosen. A run reads {most} charts: with fewer, the converter stops after the last one chosen, and {file} holds every chart chosen.',
+    },
     'choice.full': '{n} of {most} chosen: as many as a run takes.',
     'choice.convert': 'Convert the chosen charts',
     'choice.back': 'Back to the charts a run reads',

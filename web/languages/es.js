@@ -35,6 +35,9 @@ export default {
       'El archivo termina {n} byte después del inicio de la carta {chart}: no se puede leer.',
       'El archivo termina {n} bytes después del inicio de la carta {chart}: no se puede leer.'),
     'verdict.endsBefore': 'El archivo termina antes de la carta {chart}: no se puede leer.',
+    'verdict.choiceConverted': forms(
+      'La {n} carta elegida se convirtió: una conversión lee {perRun}, así que el conversor se detiene tras ella, donde terminan las cartas elegidas.',
+      'Las {n} cartas elegidas se convirtieron todas: una conversión lee {perRun}, así que el conversor se detiene tras la última, donde terminan las cartas elegidas.'),
     'verdict.stoppedAfter': forms('La conversión se detuvo después de {n} carta.', 'La conversión se detuvo después de {n} cartas.'),
     'stop.tooWide': 'La carta {chart} no se puede convertir: el campo «{field}» ({value}) no cabe en el campo de {bits} bits de {file}.',
     'stop.signalling': 'La carta {chart} no se puede convertir: el campo «{field}» es un NaN señalizador, en el que la aritmética del conversor se detiene.',
@@ -92,6 +95,9 @@ export default {
     'choice.title': 'Elegir las cartas que convertir',
     'choice.how': 'Elija hasta {most} cartas en la tabla: haga clic en la casilla de una fila o pulse Espacio. Se convierten en el orden del archivo, tras su registro de cabecera, con el mismo conversor.',
     'choice.count': '{n} de {most} elegidas.',
+    'choice.fewer': forms(
+      '{n} de {most} elegida. Una conversión lee {most} cartas: con menos, el conversor se detiene tras la última elegida, y {file} guarda todas las elegidas.',
+      '{n} de {most} elegidas. Una conversión lee {most} cartas: con menos, el conversor se detiene tras la última elegida, y {file} guarda todas las elegidas.'),
     'choice.full': '{n} de {most} elegidas: tantas como toma una conversión.',
     'choice.convert': 'Convertir las cartas elegidas',
     'choice.back': 'Volver a las cartas de una conversión',

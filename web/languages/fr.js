@@ -35,6 +35,9 @@ export default {
       'Le fichier s’arrête {n} octet après le début du thème {chart} : il ne peut pas être lu.',
       'Le fichier s’arrête {n} octets après le début du thème {chart} : il ne peut pas être lu.'),
     'verdict.endsBefore': 'Le fichier s’arrête avant le thème {chart} : il ne peut pas être lu.',
+    'verdict.choiceConverted': forms(
+      'Le {n} thème choisi a été converti : une conversion en lit {perRun}, donc le convertisseur s’arrête après lui, là où finissent les thèmes choisis.',
+      'Les {n} thèmes choisis ont tous été convertis : une conversion en lit {perRun}, donc le convertisseur s’arrête après le dernier, là où finissent les thèmes choisis.'),
     'verdict.stoppedAfter': forms('La conversion s’est arrêtée après {n} thème.', 'La conversion s’est arrêtée après {n} thèmes.'),
     'stop.tooWide': 'Le thème {chart} ne peut pas être converti : le champ « {field} » ({value}) ne tient pas dans le champ de {bits} bits de {file}.',
     'stop.signalling': 'Le thème {chart} ne peut pas être converti : le champ « {field} » est un NaN signalant, sur lequel l’arithmétique du convertisseur s’arrête.',
@@ -92,6 +95,9 @@ export default {
     'choice.title': 'Choisir les thèmes à convertir',
     'choice.how': 'Choisissez jusqu’à {most} thèmes dans le tableau : cliquez sur la case d’une ligne, ou appuyez sur Espace. Ils sont convertis dans l’ordre du fichier, après son enregistrement d’en-tête, par le même convertisseur.',
     'choice.count': '{n} sur {most} choisis.',
+    'choice.fewer': forms(
+      '{n} sur {most} choisi. Une conversion lit {most} thèmes : avec moins, le convertisseur s’arrête après le dernier choisi, et {file} contient chaque thème choisi.',
+      '{n} sur {most} choisis. Une conversion lit {most} thèmes : avec moins, le convertisseur s’arrête après le dernier choisi, et {file} contient chaque thème choisi.'),
     'choice.full': '{n} sur {most} choisis : autant qu’une conversion en prend.',
     'choice.convert': 'Convertir les thèmes choisis',
     'choice.back': 'Revenir aux thèmes d’une conversion',

@@ -35,6 +35,9 @@ export default {
       'Il file finisce {n} byte dopo l’inizio del tema {chart}: non si può leggere.',
       'Il file finisce {n} byte dopo l’inizio del tema {chart}: non si può leggere.'),
     'verdict.endsBefore': 'Il file finisce prima del tema {chart}: non si può leggere.',
+    'verdict.choiceConverted': forms(
+      'Il {n} tema scelto è stato convertito: una conversione ne legge {perRun}, quindi il convertitore si ferma dopo di esso, dove finiscono i temi scelti.',
+      'Tutti i {n} temi scelti sono stati convertiti: una conversione ne legge {perRun}, quindi il convertitore si ferma dopo l’ultimo, dove finiscono i temi scelti.'),
     'verdict.stoppedAfter': forms('La conversione si è fermata dopo {n} tema.', 'La conversione si è fermata dopo {n} temi.'),
     'stop.tooWide': 'Il tema {chart} non si può convertire: il campo «{field}» ({value}) non entra nel campo a {bits} bit di {file}.',
     'stop.signalling': 'Il tema {chart} non si può convertire: il campo «{field}» è un NaN di segnalazione, su cui l’aritmetica del convertitore si ferma.',
@@ -92,6 +95,9 @@ export default {
     'choice.title': 'Scegli i temi da convertire',
     'choice.how': 'Scegli fino a {most} temi nella tabella: fai clic sulla casella di una riga o premi Spazio. Sono convertiti nell’ordine del file, dopo il suo record di intestazione, dallo stesso convertitore.',
     'choice.count': '{n} su {most} scelti.',
+    'choice.fewer': forms(
+      '{n} su {most} scelto. Una conversione legge {most} temi: con meno, il convertitore si ferma dopo l’ultimo scelto, e {file} contiene ogni tema scelto.',
+      '{n} su {most} scelti. Una conversione legge {most} temi: con meno, il convertitore si ferma dopo l’ultimo scelto, e {file} contiene ogni tema scelto.'),
     'choice.full': '{n} su {most} scelti: quanti ne prende una conversione.',
     'choice.convert': 'Converti i temi scelti',
     'choice.back': 'Torna ai temi di una conversione',

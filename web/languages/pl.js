@@ -37,6 +37,10 @@ export default {
       'Plik kończy się {n} bajty po początku horoskopu {chart}: nie da się go odczytać.',
       'Plik kończy się {n} bajtów po początku horoskopu {chart}: nie da się go odczytać.'),
     'verdict.endsBefore': 'Plik kończy się przed horoskopem {chart}: nie da się go odczytać.',
+    'verdict.choiceConverted': forms(
+      'Przekonwertowano {n} wybrany horoskop: konwersja czyta {perRun}, więc konwerter zatrzymuje się po nim, tam gdzie kończą się wybrane.',
+      'Przekonwertowano wszystkie {n} wybrane horoskopy: konwersja czyta {perRun}, więc konwerter zatrzymuje się po ostatnim, tam gdzie kończą się wybrane.',
+      'Przekonwertowano wszystkie {n} wybranych horoskopów: konwersja czyta {perRun}, więc konwerter zatrzymuje się po ostatnim, tam gdzie kończą się wybrane.'),
     'verdict.stoppedAfter': forms('Konwersja zatrzymała się po {n} horoskopie.', 'Konwersja zatrzymała się po {n} horoskopach.', 'Konwersja zatrzymała się po {n} horoskopach.'),
     'stop.tooWide': 'Horoskopu {chart} nie da się przekonwertować: pole „{field}” ({value}) nie mieści się w {bits}-bitowym polu {file}.',
     'stop.signalling': 'Horoskopu {chart} nie da się przekonwertować: pole „{field}” to sygnalizujący NaN, na którym arytmetyka konwertera się zatrzymuje.',
@@ -104,6 +108,10 @@ export default {
     'choice.title': 'Wybierz horoskopy do konwersji',
     'choice.how': 'Wybierz w tabeli do {most} horoskopów: kliknij pole wiersza albo naciśnij spację. Zostaną przekonwertowane w kolejności pliku, po rekordzie nagłówka, tym samym konwerterem.',
     'choice.count': 'Wybrano {n} z {most}.',
+    'choice.fewer': forms(
+      'Wybrano {n} z {most}. Konwersja czyta {most} horoskopów: przy mniejszej liczbie konwerter zatrzymuje się po ostatnim wybranym, a {file} zawiera każdy wybrany.',
+      'Wybrano {n} z {most}. Konwersja czyta {most} horoskopów: przy mniejszej liczbie konwerter zatrzymuje się po ostatnim wybranym, a {file} zawiera każdy wybrany.',
+      'Wybrano {n} z {most}. Konwersja czyta {most} horoskopów: przy mniejszej liczbie konwerter zatrzymuje się po ostatnim wybranym, a {file} zawiera każdy wybrany.'),
     'choice.full': 'Wybrano {n} z {most}: tyle, ile bierze konwersja.',
     'choice.convert': 'Konwertuj wybrane horoskopy',
     'choice.back': 'Wróć do horoskopów konwersji',

@@ -35,6 +35,9 @@ export default {
       'O arquivo termina {n} byte após o início do mapa {chart}: não pode ser lido.',
       'O arquivo termina {n} bytes após o início do mapa {chart}: não pode ser lido.'),
     'verdict.endsBefore': 'O arquivo termina antes do mapa {chart}: não pode ser lido.',
+    'verdict.choiceConverted': forms(
+      'O {n} mapa escolhido foi convertido: uma conversão lê {perRun}, então o conversor para depois dele, onde terminam os mapas escolhidos.',
+      'Todos os {n} mapas escolhidos foram convertidos: uma conversão lê {perRun}, então o conversor para depois do último, onde terminam os mapas escolhidos.'),
     'verdict.stoppedAfter': forms('A conversão parou após {n} mapa.', 'A conversão parou após {n} mapas.'),
     'stop.tooWide': 'O mapa {chart} não pode ser convertido: o campo “{field}” ({value}) não cabe no campo de {bits} bits de {file}.',
     'stop.signalling': 'O mapa {chart} não pode ser convertido: o campo “{field}” é um NaN sinalizador, no qual a aritmética do conversor para.',
@@ -92,6 +95,9 @@ export default {
     'choice.title': 'Escolher os mapas a converter',
     'choice.how': 'Escolha até {most} mapas na tabela: clique na caixa de uma linha ou pressione Espaço. Eles são convertidos na ordem do arquivo, após o seu registro de cabeçalho, pelo mesmo conversor.',
     'choice.count': '{n} de {most} escolhidos.',
+    'choice.fewer': forms(
+      '{n} de {most} escolhido. Uma conversão lê {most} mapas: com menos, o conversor para depois do último escolhido, e {file} guarda todos os escolhidos.',
+      '{n} de {most} escolhidos. Uma conversão lê {most} mapas: com menos, o conversor para depois do último escolhido, e {file} guarda todos os escolhidos.'),
     'choice.full': '{n} de {most} escolhidos: tantos quanto uma conversão toma.',
     'choice.convert': 'Converter os mapas escolhidos',
     'choice.back': 'Voltar aos mapas de uma conversão',
