@@ -40,10 +40,25 @@ export function formatOf(head) {
   for (const [signature, name] of signatures) {
     if (head.length >= signature.length && [...signature].every((c, i) => head[i] === c.charCodeAt(0))) return message(`format.${name}`);
   }
-  const start = head.subarray(0, 4096);
-  const isText = start.length > 0 &&
-    start.every((b) => b === 9 || b === 10 || b === 13 || (b >= 32 && b !== 127));
-  return isText ? message('format.text') : null;
+  return isText(head.subarray(0, 4096)) ? message('format.text') : null;
+}
+
+// Too few bytes to say a file holds text.
+const kLeastText = 16;
+
+// Whether bytes are text: UTF-8 (ASCII too) of no control character but
+// tab and line ends; a character cut off by the end of the bytes is let be.
+function isText(start) {
+  let end = start.length;
+  while (end > 0 && start[end - 1] >= 0x80 && start.length - end < 3) --end;
+  if (start.length < kLeastText || end === 0) return false;
+  let text;
+  try {
+    text = new TextDecoder('utf-8', { fatal: true }).decode(start.subarray(0, end));
+  } catch {
+    return false;
+  }
+  return !/[\u0000-\u0008\u000b\u000c\u000e-\u001f\u007f]/.test(text);
 }
 
 // Whether the file is a whole number of AUTO.DAT records whose first few

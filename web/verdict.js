@@ -109,7 +109,10 @@ export function notes(outcome, facts, seen, layouts) {
     said.push(message('note.autoOffered', { file }));
   }
   if (outcome.written === 0 && outcome.tone === 'bad') said.push(message('note.nothingToSave', { file }));
-  if (facts.size > 0 && facts.charts < perRun) {
+  // Shown as AUTO.DAT, the file is not counted in chart records.
+  if (seen.autoDat === 'shown') {
+    // Nothing more: its records are counted above.
+  } else if (facts.size > 0 && facts.charts < perRun) {
     said.push(message('note.short', { perRun, held: held(facts) }));
   } else if (facts.charts > perRun) {
     said.push(facts.partialBytes > 0 ? message('note.manyAndBytes', { n: facts.charts, bytes: bytes(facts.partialBytes), perRun })

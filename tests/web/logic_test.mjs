@@ -26,6 +26,7 @@ const words = await web('verdict.js');
 const compare = await web('compare.js');
 const choice = await web('choice.js');
 const codePages = await web('code_pages.js');
+const views = await web('views.js');
 const { argumentsOf, catalogueFor, fieldMessage, message, speaker } = await web('words.js');
 const languageDir = join(source, 'web/languages');
 const catalogues = await Promise.all(readdirSync(languageDir).filter((f) => f.endsWith('.js')).sort()
@@ -109,8 +110,10 @@ describe('sniff', () => {
     const text = (t) => new TextEncoder().encode(t);
     for (const [bytes, found] of [
       [text('%PDF-1.4\n'), 'a PDF document'], [Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0), 'a PNG image'],
-      [text('MZ\x90\x00'), 'a program'], [text('\x7fELF\x02'), 'a program'], [text('name,date\r\n'), 'a text file'],
+      [text('MZ\x90\x00'), 'a program'], [text('\x7fELF\x02'), 'a program'], [text('name,date,place\r\nAnna,1990,Kraków\r\n'), 'a text file'],
       [sample, null], [new Uint8Array(0), null], [text('PNG but not at the start'), 'a text file'],
+      [new Uint8Array(100).fill(0xff), null], [text('A'), null], [text('short text'), null],
+      [text(`x${'ł'.repeat(2048)}`).subarray(0, 4096), 'a text file'], [text('a text\x00 with a NUL'), null],
     ]) assert.equal(say(sniff.formatOf(bytes)), found, String(found));
   });
 
@@ -231,6 +234,15 @@ describe('the words of a verdict', () => {
     assert.deepEqual([say(withBad.sentence), withBad.tone], ['Chart 77 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.', 'bad']);
   });
 
+  test('the table’s caption counts what it shows', () => {
+    for (const [charts, caption] of [[1, 'The 1 chart a run reads, and its AUTO.DAT record'], [2, 'The 2 charts a run reads, and their AUTO.DAT records']]) {
+      const head = sample.subarray(0, (1 + charts) * kChart);
+      const run = api.convert(head);
+      const outcome = words.verdict(run, api.check(head), sniff.fileFacts(head.length, layouts), layouts);
+      assert.equal(say(views.runView(api, layouts, { head, run, outcome }, null).caption), caption);
+    }
+  });
+
   test('the notes after a verdict count what the file holds, and no more', () => {
     const notesOf = (bytes, seen = {}) => {
       const head = bytes.subarray(0, 32 * kChart);
@@ -247,7 +259,6 @@ describe('the words of a verdict', () => {
     assert.deepEqual(notesOf(sampleAutoDat, { format: null, autoDat: 'shown', longTexts: long }), [
       'This looks like an AUTO.DAT file (31 records of 484 bytes): it is shown as one below.',
       'AUTO.DAT would be empty: there is nothing to save.',
-      'A run reads the header record and 31 charts; this file holds 11 whole records and 660 bytes that make no whole record.',
     ]);
     assert.deepEqual(notesOf(sample, { format: message('format.program') }), [], 'a header record that starts like a program converts');
     assert.deepEqual(notesOf(charts.resized(sample, 1500), { format: message('format.png'), longTexts: long }), [
