@@ -3,7 +3,8 @@
 // anywhere on the page (a folder told apart where the browser says so),
 // and bytes saved as a download.
 
-// onFile(file, isFolder) for every file given.
+// onFile(file, isFolder, given) for every file given; given: how many
+// files came at once (only the first is taken).
 export function attach(drop, input, onFile) {
   drop.addEventListener('click', () => input.click());
   drop.addEventListener('keydown', (event) => {
@@ -12,7 +13,7 @@ export function attach(drop, input, onFile) {
     input.click();
   });
   input.addEventListener('change', () => {
-    if (input.files.length > 0) onFile(input.files[0], false);
+    if (input.files.length > 0) onFile(input.files[0], false, input.files.length);
     input.value = ''; // choosing the same file again opens it again
   });
   document.addEventListener('dragover', (event) => {
@@ -26,7 +27,7 @@ export function attach(drop, input, onFile) {
     const item = event.dataTransfer.items && event.dataTransfer.items[0];
     const entry = item && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
     const file = event.dataTransfer.files[0];
-    if (file) onFile(file, Boolean(entry && entry.isDirectory));
+    if (file) onFile(file, Boolean(entry && entry.isDirectory), event.dataTransfer.files.length);
   });
 }
 

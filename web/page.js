@@ -93,9 +93,12 @@ let shown = null; // the file on screen (see showFile)
 
 let verdict = null; // the verdict on screen: { sentence (a message), tone }
 
+// The verdict, written only when its words change: a live region speaks
+// at every change, and the same verdict once is enough.
 function say(sentence, tone) {
   verdict = { sentence, tone };
-  ui.verdict.textContent = language.say(sentence);
+  const words = language.say(sentence);
+  if (ui.verdict.textContent !== words) ui.verdict.textContent = words;
   ui.verdict.className = tone;
 }
 
@@ -118,7 +121,7 @@ function clearResult() {
   table.clear();
 }
 
-async function openFile(file, isFolder = false) {
+async function openFile(file, isFolder = false, given = 1) {
   const token = ++opened;
   const started = performance.now();
   delete document.documentElement.dataset.verdictMs;
@@ -138,7 +141,7 @@ async function openFile(file, isFolder = false) {
     return;
   }
   if (token !== opened) return;
-  showFile(token, file, head);
+  showFile(token, file, head, given);
   markVerdict(token, started);
 }
 
@@ -152,9 +155,9 @@ function converted(bytes, size, chosen = null) {
 
 // The file on screen: what the converter makes of it (own), the charts
 // chosen from it, and, while its result is shown, the converted choice.
-function showFile(token, file, head) {
+function showFile(token, file, head, given) {
   shown = {
-    token, file, name: file.name, facts: sniff.fileFacts(file.size, layouts),
+    token, file, name: file.name, facts: sniff.fileFacts(file.size, layouts), given,
     looksAuto: sniff.looksLikeAutoDat(head, file.size, layouts),
     own: converted(head, file.size), chosen: new Set(), choice: null,
     view: sniff.showAsAutoDat(head, file.size, layouts) ? 'auto' : 'run',
@@ -231,6 +234,7 @@ function renderNotes() {
     paragraph.append(button(label, action));
     notes.push(paragraph);
   };
+  if (shown.given > 1) notes.unshift(paragraph(message('note.firstOfMany', { n: shown.given, name: shown.name })));
   if (chosen) {
     notes.unshift(paragraph(message('choice.these', { n: chosen.numbers.length, name: shown.name, list: choice.recordList(chosen.numbers) })));
     offer(message('choice.change'), () => setView('choosing'));
@@ -244,13 +248,14 @@ function renderNotes() {
   ui.notes.replaceChildren(...notes);
 }
 
-function renderChoosing() {
+// refused: the chart just refused, a run's worth being chosen, or null.
+function renderChoosing(refused = null) {
   const most = layouts.run.chartsPerRun;
   ui.choosing.hidden = shown.view !== 'choosing';
   ui.choiceHow.textContent = language.say(message('choice.how', { most }));
   const n = shown.chosen.size;
-  ui.choiceCount.textContent = language.say(message(n === most ? 'choice.full' : n > 0 ? 'choice.fewer' : 'choice.count',
-    { n, most, file: layouts.run.autoFileName }));
+  const count = message(n === most ? 'choice.full' : n > 0 ? 'choice.fewer' : 'choice.count', { n, most, file: layouts.run.autoFileName });
+  ui.choiceCount.textContent = language.say(refused ? message('choice.refused', { count, chart: refused, most }) : count);
   ui.convertChoice.disabled = n === 0;
   ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen, locale);
 }

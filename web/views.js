@@ -86,7 +86,8 @@ export function autoView(api, layouts, file) {
   };
 }
 
-// Every chart of the file, to choose from: chosen, a Set of chart numbers.
+// Every chart of the file, to choose from: chosen, a Set of chart numbers;
+// onChange(refused): after each choice, refused the chart not taken, or null.
 /**
  * @param {import('./types').Chart2auto} api
  * @param {import('./types').Layouts} layouts
@@ -104,8 +105,8 @@ export function choosingView(api, layouts, file, facts, chosen, onChange) {
     choosing: {
       isChosen: (i) => chosen.has(i + 1),
       toggle: (i) => {
-        toggle(chosen, i + 1, chartsPerRun);
-        onChange();
+        const was = chosen.has(i + 1);
+        onChange(toggle(chosen, i + 1, chartsPerRun) === was ? i + 1 : null);
       },
     },
     firstActive: 0,

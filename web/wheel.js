@@ -15,6 +15,10 @@ const markerRing = 60;
 const markerRadius = 7;
 // The least angle between two markers' centres that keeps them apart.
 const markerGap = (2 * Math.asin((markerRadius + 0.75) / markerRing) * 180) / Math.PI;
+// The cusps' numbers: two digits of 10 px fit in 17 px whichever way two
+// of them lie to each other.
+const labelRing = (inner + outer) / 2;
+const labelGap = (2 * Math.asin(8.5 / labelRing) * 180) / Math.PI;
 
 function element(name, attributes, parent) {
   const node = document.createElementNS(svgNs, name);
@@ -33,13 +37,23 @@ const round = (v) => Math.round(v * 1000) / 1000;
 const line = (from, to, attributes, parent) =>
   element('line', { x1: round(from[0]), y1: round(from[1]), x2: round(to[0]), y2: round(to[1]), ...attributes }, parent);
 
+// The cusps' numbers, each midway to the next cusp, spread apart as the
+// markers are where cusps crowd.
+function cuspLabelAngles(angles) {
+  const middles = angles.map((angle, i) => {
+    if (!Number.isFinite(angle)) return NaN;
+    const next = angles[(i + 1) % angles.length];
+    return Number.isFinite(next) ? angle + ((((next - angle) % 360) + 360) % 360) / 2 : angle + 15;
+  });
+  return spreadMarkers(middles, labelGap);
+}
+
 function drawCusps(svg, angles, ascendant, differing) {
+  const labels = cuspLabelAngles(angles);
   angles.forEach((angle, i) => {
     if (!Number.isFinite(angle)) return;
     line(at(angle, ascendant, inner), at(angle, ascendant, outer), { class: i % 3 === 0 ? 'axis' : 'cusp' }, svg);
-    const next = angles[(i + 1) % angles.length];
-    const middle = Number.isFinite(next) ? angle + ((((next - angle) % 360) + 360) % 360) / 2 : angle + 15;
-    const [x, y] = at(middle, ascendant, (inner + outer) / 2);
+    const [x, y] = at(labels[i], ascendant, labelRing);
     element('text', { x: round(x), y: round(y), class: 'label' }, svg).textContent = String(i + 1);
     if (differing.includes(`cusp ${i + 1}`)) {
       const [dx, dy] = at(angle, ascendant, outer);

@@ -97,6 +97,8 @@ export async function testChoosing(page, ctx) {
   assert.equal(await page.$eval('#choice-count', (n) => n.textContent), '31 of 31 chosen: as many as a run takes.');
   await choose(page, 60);
   assert.equal(await page.$eval('#row-59', (row) => row.getAttribute('aria-selected')), 'false', 'a 32nd chart is not taken');
+  assert.equal(await page.$eval('#choice-count', (n) => n.textContent),
+    '31 of 31 chosen: as many as a run takes. Chart 60 is not chosen: a run takes at most 31.', 'and it is said');
   await assertChoice(page, ctx, path, '0,1-26,33,40-42,45', 'All 31 charts converted.', 'good');
 
   // Chart 77 of a choice that stops the run is named as the file's.

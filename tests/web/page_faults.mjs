@@ -85,7 +85,9 @@ export async function testWords(page, ctx) {
 // the hidden input is not a second control; long names wrap.
 export async function testAccessibility(page, ctx) {
   await giveFile(page, ctx.samplePath);
-  assert.deepEqual(await page.$$eval('[aria-live], [role=status], [role=alert], [role=log]', (nodes) => nodes.map((n) => n.id)), ['verdict']);
+  // The verdict, and the count of the charts chosen, which says when a
+  // chart is refused.
+  assert.deepEqual(await page.$$eval('[aria-live], [role=status], [role=alert], [role=log]', (nodes) => nodes.map((n) => n.id)), ['verdict', 'choice-count']);
   const tree = await page.accessibility.snapshot({ interestingOnly: true });
   const controls = [];
   (function walk(node) {
@@ -167,12 +169,35 @@ function contrast(a, b) {
 
 // 8. The offers that show the file another way leave the focus on the
 // table they bring, not on the page.
+// The verdict, the one live region, is not said again when only the view
+// changes.
 export async function testViewFocus(page, ctx) {
   const autoDat = writeTemp(ctx.work, 'AUTO.DAT', ctx.sampleAutoDat);
   await giveFile(page, autoDat);
+  await page.evaluate(() => {
+    window.verdictChanges = 0;
+    new MutationObserver((changes) => { window.verdictChanges += changes.length; })
+      .observe(document.getElementById('verdict'), { childList: true, characterData: true, subtree: true });
+  });
   for (const view of ['chart file', 'AUTO.DAT']) {
     await page.click('#notes .offer button');
     await page.waitForFunction(() => document.getElementById('records').dataset.filled === 'true');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'records', `the focus after showing it as ${view}`);
   }
+  assert.equal(await page.evaluate(() => window.verdictChanges), 0, 'the same verdict said again');
+}
+
+// Two files dropped at once: the first is read, and the page says so.
+export async function testTwoDropped(page, ctx) {
+  await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
+  await page.evaluate((data) => {
+    const transfer = new DataTransfer();
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    for (const name of ['first.dat', 'second.dat']) transfer.items.add(new File([bytes], name));
+    document.getElementById('drop-area').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, Buffer.from(ctx.sample).toString('base64'));
+  await settled(page);
+  const shown = await shownState(page);
+  assert.equal(shown.name, 'first.dat');
+  assert.ok(shown.notes.includes('2 files were given at once; only the first, “first.dat”, is read: the page converts one file at a time.'), shown.notes.join(' | '));
 }

@@ -62,6 +62,10 @@ export default {
     'format.zip': 'ein ZIP-Archiv (oder ein Dokument daraus)',
     'format.program': 'ein Programm',
     'format.text': 'eine Textdatei',
+    'note.firstOfMany': {
+      one: '{n} Datei wurde übergeben; nur „{name}“ wird gelesen.',
+      other: '{n} Dateien wurden auf einmal übergeben; nur die erste, „{name}“, wird gelesen: Die Seite wandelt eine Datei nach der anderen um.',
+    },
     'note.format': 'Das sieht aus wie {format}, nicht wie eine Horoskopdatei.',
     'note.autoShown': {
       one: 'Das sieht aus wie eine {file}-Datei ({n} Datensatz zu {size} Bytes): Sie wird unten als solche gezeigt.',
@@ -107,6 +111,7 @@ export default {
       other: '{n} von {most} gewählt. Ein Lauf liest {most} Horoskope: Bei weniger hält der Konverter nach dem zuletzt gewählten an, und {file} enthält jedes gewählte.',
     },
     'choice.full': '{n} von {most} gewählt: so viele, wie ein Lauf nimmt.',
+    'choice.refused': '{count} Horoskop {chart} wird nicht gewählt: Ein Lauf nimmt höchstens {most}.',
     'choice.convert': 'Gewählte Horoskope umwandeln',
     'choice.back': 'Zurück zu den Horoskopen eines Laufs',
     'choice.change': 'Auswahl ändern',

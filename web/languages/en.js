@@ -62,6 +62,10 @@ export default {
     'format.zip': 'a ZIP archive (or a document made of one)',
     'format.program': 'a program',
     'format.text': 'a text file',
+    'note.firstOfMany': {
+      one: '{n} file was given; only “{name}” is read.',
+      other: '{n} files were given at once; only the first, “{name}”, is read: the page converts one file at a time.',
+    },
     'note.format': 'This looks like {format}, not a chart file.',
     'note.autoShown': {
       one: 'This looks like an {file} file ({n} record of {size} bytes): it is shown as one below.',
@@ -107,6 +111,7 @@ export default {
       other: '{n} of {most} chosen. A run reads {most} charts: with fewer, the converter stops after the last one chosen, and {file} holds every chart chosen.',
     },
     'choice.full': '{n} of {most} chosen: as many as a run takes.',
+    'choice.refused': '{count} Chart {chart} is not chosen: a run takes at most {most}.',
     'choice.convert': 'Convert the chosen charts',
     'choice.back': 'Back to the charts a run reads',
     'choice.change': 'Change the choice',

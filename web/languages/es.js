@@ -62,6 +62,9 @@ export default {
     'format.zip': 'un archivo ZIP (o un documento hecho de uno)',
     'format.program': 'un programa',
     'format.text': 'un archivo de texto',
+    'note.firstOfMany': forms(
+      'Se dio {n} archivo; solo se lee «{name}».',
+      'Se dieron {n} archivos a la vez; solo se lee el primero, «{name}»: la página convierte un archivo cada vez.'),
     'note.format': 'Esto parece {format}, no un archivo de cartas.',
     'note.autoShown': forms(
       'Esto parece un archivo {file} ({n} registro de {size} bytes): se muestra como tal abajo.',
@@ -99,6 +102,7 @@ export default {
       '{n} de {most} elegida. Una conversión lee {most} cartas: con menos, el conversor se detiene tras la última elegida, y {file} guarda todas las elegidas.',
       '{n} de {most} elegidas. Una conversión lee {most} cartas: con menos, el conversor se detiene tras la última elegida, y {file} guarda todas las elegidas.'),
     'choice.full': '{n} de {most} elegidas: tantas como toma una conversión.',
+    'choice.refused': '{count} La carta {chart} no se elige: una conversión toma como mucho {most}.',
     'choice.convert': 'Convertir las cartas elegidas',
     'choice.back': 'Volver a las cartas de una conversión',
     'choice.change': 'Cambiar la selección',

@@ -62,6 +62,9 @@ export default {
     'format.zip': 'une archive ZIP (ou un document qui en est une)',
     'format.program': 'un programme',
     'format.text': 'un fichier texte',
+    'note.firstOfMany': forms(
+      '{n} fichier a été donné ; seul « {name} » est lu.',
+      '{n} fichiers ont été donnés à la fois ; seul le premier, « {name} », est lu : la page convertit un fichier à la fois.'),
     'note.format': 'Cela ressemble à {format}, pas à un fichier de thèmes.',
     'note.autoShown': forms(
       'Cela ressemble à un fichier {file} ({n} enregistrement de {size} octets) : il est affiché comme tel ci-dessous.',
@@ -99,6 +102,7 @@ export default {
       '{n} sur {most} choisi. Une conversion lit {most} thèmes : avec moins, le convertisseur s’arrête après le dernier choisi, et {file} contient chaque thème choisi.',
       '{n} sur {most} choisis. Une conversion lit {most} thèmes : avec moins, le convertisseur s’arrête après le dernier choisi, et {file} contient chaque thème choisi.'),
     'choice.full': '{n} sur {most} choisis : autant qu’une conversion en prend.',
+    'choice.refused': '{count} Le thème {chart} n’est pas choisi : une conversion en prend {most} au plus.',
     'choice.convert': 'Convertir les thèmes choisis',
     'choice.back': 'Revenir aux thèmes d’une conversion',
     'choice.change': 'Modifier la sélection',

@@ -62,6 +62,9 @@ export default {
     'format.zip': 'un archivio ZIP (o un documento fatto così)',
     'format.program': 'un programma',
     'format.text': 'un file di testo',
+    'note.firstOfMany': forms(
+      'È stato dato {n} file; si legge solo «{name}».',
+      'Sono stati dati {n} file insieme; si legge solo il primo, «{name}»: la pagina converte un file alla volta.'),
     'note.format': 'Sembra {format}, non un file di temi.',
     'note.autoShown': forms(
       'Sembra un file {file} ({n} record di {size} byte): è mostrato come tale qui sotto.',
@@ -99,6 +102,7 @@ export default {
       '{n} su {most} scelto. Una conversione legge {most} temi: con meno, il convertitore si ferma dopo l’ultimo scelto, e {file} contiene ogni tema scelto.',
       '{n} su {most} scelti. Una conversione legge {most} temi: con meno, il convertitore si ferma dopo l’ultimo scelto, e {file} contiene ogni tema scelto.'),
     'choice.full': '{n} su {most} scelti: quanti ne prende una conversione.',
+    'choice.refused': '{count} Il tema {chart} non è scelto: una conversione ne prende al massimo {most}.',
     'choice.convert': 'Converti i temi scelti',
     'choice.back': 'Torna ai temi di una conversione',
     'choice.change': 'Cambia la selezione',

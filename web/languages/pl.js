@@ -68,6 +68,10 @@ export default {
     'format.zip': 'archiwum ZIP (lub dokument z niego zbudowany)',
     'format.program': 'program',
     'format.text': 'plik tekstowy',
+    'note.firstOfMany': forms(
+      'Podano {n} plik; czytany jest tylko „{name}”.',
+      'Podano naraz {n} pliki; czytany jest tylko pierwszy, „{name}”: strona konwertuje jeden plik naraz.',
+      'Podano naraz {n} plików; czytany jest tylko pierwszy, „{name}”: strona konwertuje jeden plik naraz.'),
     'note.format': 'To wygląda na {format}, nie na plik horoskopów.',
     'note.autoShown': forms(
       'To wygląda na plik {file} ({n} rekord po {size} bajty): pokazano go takim poniżej.',
@@ -113,6 +117,7 @@ export default {
       'Wybrano {n} z {most}. Konwersja czyta {most} horoskopów: przy mniejszej liczbie konwerter zatrzymuje się po ostatnim wybranym, a {file} zawiera każdy wybrany.',
       'Wybrano {n} z {most}. Konwersja czyta {most} horoskopów: przy mniejszej liczbie konwerter zatrzymuje się po ostatnim wybranym, a {file} zawiera każdy wybrany.'),
     'choice.full': 'Wybrano {n} z {most}: tyle, ile bierze konwersja.',
+    'choice.refused': '{count} Horoskop {chart} nie został wybrany: konwersja bierze najwyżej {most}.',
     'choice.convert': 'Konwertuj wybrane horoskopy',
     'choice.back': 'Wróć do horoskopów konwersji',
     'choice.change': 'Zmień wybór',

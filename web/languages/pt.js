@@ -62,6 +62,9 @@ export default {
     'format.zip': 'um arquivo ZIP (ou um documento feito de um)',
     'format.program': 'um programa',
     'format.text': 'um arquivo de texto',
+    'note.firstOfMany': forms(
+      'Foi dado {n} arquivo; só “{name}” é lido.',
+      'Foram dados {n} arquivos de uma vez; só o primeiro, “{name}”, é lido: a página converte um arquivo de cada vez.'),
     'note.format': 'Isto parece {format}, não um arquivo de mapas.',
     'note.autoShown': forms(
       'Isto parece um arquivo {file} ({n} registro de {size} bytes): é mostrado como tal abaixo.',
@@ -99,6 +102,7 @@ export default {
       '{n} de {most} escolhido. Uma conversão lê {most} mapas: com menos, o conversor para depois do último escolhido, e {file} guarda todos os escolhidos.',
       '{n} de {most} escolhidos. Uma conversão lê {most} mapas: com menos, o conversor para depois do último escolhido, e {file} guarda todos os escolhidos.'),
     'choice.full': '{n} de {most} escolhidos: tantos quanto uma conversão toma.',
+    'choice.refused': '{count} O mapa {chart} não é escolhido: uma conversão toma no máximo {most}.',
     'choice.convert': 'Converter os mapas escolhidos',
     'choice.back': 'Voltar aos mapas de uma conversão',
     'choice.change': 'Mudar a seleção',
