@@ -22,7 +22,7 @@ function geometry() {
   const head = ui.table.tHead.getBoundingClientRect().height;
   const height = rowHeight || 2.25 * parseFloat(getComputedStyle(ui.table).fontSize);
   const visible = Math.max(1, Math.floor((ui.scroll.clientHeight - head) / height));
-  const sizer = Math.min(view.source.count * height + head, kTallest);
+  const sizer = Math.min(Math.ceil(view.source.count * height + head), kTallest);
   const maxFirst = Math.max(0, view.source.count - visible);
   const maxScroll = Math.max(0, sizer - ui.scroll.clientHeight);
   return { height, visible, sizer, maxFirst, maxScroll };
@@ -45,6 +45,8 @@ function cell(column, record, i) {
     node.lastElementChild.setAttribute('aria-hidden', 'true');
   } else {
     showText(node, record || column.header ? column.value(record, i) : message(view.failed ? 'cell.unreadable' : 'cell.loading'));
+    // A text may be cut short to fit its column: in full, it is the title.
+    if (record && /\b(text|state|date)\b/.test(column.className || '')) node.title = node.textContent;
   }
   return node;
 }

@@ -14,13 +14,13 @@ import { message } from './words.js';
 /** @returns {import('./types').Column[]} */
 function recordColumns(label) {
   return [
-    { title: message('column.number'), header: true, className: 'number', value: (r, i) => label(i) },
+    { title: message('column.number'), header: true, className: 'number index', value: (r, i) => label(i) },
     { title: message('column.name'), className: 'text', data: true, value: (r) => r.name.text },
-    { title: message('column.dateTime'), data: true, value: (r) => `${r.dateText.text} ${r.timeText.text}` },
+    { title: message('column.dateTime'), className: 'text', data: true, value: (r) => `${r.dateText.text} ${r.timeText.text}` },
     { title: message('column.place'), className: 'text', data: true, value: (r) => r.placeText.text },
     { title: message('column.chartType'), className: 'number', value: (r) => String(r.chartType) },
     { title: message('column.houseSystem'), className: 'number', value: (r) => String(r.houseSystem) },
-    { title: message('column.julianDate'),
+    { title: message('column.julianDate'), className: 'date',
       value: (r) => (calendarDate(numberOf(r.julianDay)) || String(r.julianDay)).replace(/ UT$/, '') },
   ];
 }
@@ -44,8 +44,8 @@ export function runView(api, layouts, converted, inFile) {
   const stopAt = converted.outcome.stopAt;
   const state = (i) => (i < written ? message('cell.record', { n: i + 1 }) : message(i + 1 === stopAt ? 'cell.stops' : 'cell.notReached'));
   const columns = recordColumns((i) => String(i + 1));
-  if (inFile) columns.splice(1, 0, { title: message('column.inFile'), className: 'number', value: (r, i) => message('cell.inFile', { n: inFile(i) }) });
-  columns.push({ title: message('column.auto', { file }), value: (r, i) => state(i) });
+  if (inFile) columns.splice(1, 0, { title: message('column.inFile'), className: 'number in-file', value: (r, i) => message('cell.inFile', { n: inFile(i) }) });
+  columns.push({ title: message('column.auto', { file }), className: 'state', value: (r, i) => state(i) });
   return {
     source: chartSource,
     columns,

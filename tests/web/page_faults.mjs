@@ -201,3 +201,23 @@ export async function testTwoDropped(page, ctx) {
   assert.equal(shown.name, 'first.dat');
   assert.ok(shown.notes.includes('2 files were given at once; only the first, “first.dat”, is read: the page converts one file at a time.'), shown.notes.join(' | '));
 }
+
+// At 1280 px every column of every row is in the table's box, whatever the
+// texts' lengths and a bold row that stops the run; a text cut short is
+// there in full as the cell's title.
+export async function testWideTexts(page, ctx) {
+  const date = 0x015;
+  let file = charts.withBytes(ctx.sample, 3, date, [57, ...new TextEncoder().encode('1990-05-12, a Saturday, at noon by the kitchen clock, UT')]);
+  file = charts.withBytes(file, 2, charts.kPlaceText, [20, ...new TextEncoder().encode('WWWWWWWWWWWWWWWWWWWW')]);
+  file = charts.withInt32(file, 5, charts.kChartType, 40000);
+  await page.setViewport({ width: 1280, height: 900 });
+  await giveFile(page, writeTemp(ctx.work, 'long-texts.dat', file));
+  const fit = await page.evaluate(() => {
+    const box = document.getElementById('table-scroll').getBoundingClientRect();
+    const rows = [...document.querySelectorAll('#records tr')];
+    const out = rows.map((row) => row.lastElementChild.getBoundingClientRect().right - box.right).filter((over) => over > 0.5);
+    const cut = [...document.querySelectorAll('#records td')].filter((td) => td.scrollWidth > td.clientWidth && td.title !== td.textContent);
+    return { out, cut: cut.map((td) => td.textContent) };
+  });
+  assert.deepEqual(fit, { out: [], cut: [] }, 'columns beyond the box at 1280 px, and texts cut with no title');
+}
