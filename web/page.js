@@ -15,7 +15,7 @@ import * as codePages from './code_pages.js';
 import * as detail from './detail.js';
 import * as input from './input.js';
 import * as language from './language.js';
-import { readBytes } from './records.js';
+import * as records from './records.js';
 import * as sniff from './sniff.js';
 import * as table from './table.js';
 import * as verdicts from './verdict.js';
@@ -42,7 +42,7 @@ const ui = {
   choiceCount: $('choice-count'), convertChoice: control('convert-choice', HTMLButtonElement), stopChoosing: control('stop-choosing', HTMLButtonElement),
   choiceCommand: $('choice-command'), caption: $('table-caption'), scroll: $('table-scroll'),
   sizer: $('table-sizer'), table: control('records', HTMLTableElement), hint: $('table-hint'), detail: $('detail'), panes: $('panes'),
-  codePages: control('code-pages', HTMLSelectElement), convertCommand: $('convert-command'),
+  codePages: control('code-pages', HTMLSelectElement), convertCommand: $('convert-command'), command: $('command'),
   language: control('language', HTMLSelectElement), footer: $('footer'),
 };
 table.attach({ scroll: ui.scroll, sizer: ui.sizer, table: ui.table, caption: ui.caption });
@@ -133,7 +133,7 @@ async function openFile(file, isFolder = false, given = 1) {
   try {
     await ready;
     if (isFolder) throw new Error('a folder');
-    head = await readBytes(file, 0, sniff.fileFacts(file.size, layouts).bytesRead);
+    head = await records.readBytes(file, 0, sniff.fileFacts(file.size, layouts).bytesRead);
   } catch {
     if (token !== opened) return;
     say(message(isFolder ? 'unreadable.folder' : 'unreadable.file', { name: file.name }), 'bad');
@@ -199,6 +199,22 @@ function changeLanguage(tag) {
   else if (verdict) say(verdict.sentence, verdict.tone);
 }
 
+// The file on screen could not be read again, or read otherwise than
+// before: it changed since it was given. Nothing of it stays on screen but
+// its name, and the offer to choose it again.
+function fileChanged(state) {
+  if (state !== shown) return;
+  clearResult();
+  say(message('changed', { name: state.name }), 'bad');
+  ui.result.hidden = false;
+  ui.command.hidden = true;
+  ui.panes.hidden = true;
+  const again = button(message('changed.again'), () => ui.input.click(), false);
+  ui.notes.replaceChildren(Object.assign(document.createElement('p'), { className: 'offer' }));
+  ui.notes.firstElementChild.append(again);
+  focusOn(again);
+}
+
 // The converted bytes whose verdict, report and AUTO.DAT are on screen.
 const current = () => (shown.choice ? shown.choice.converted : shown.own);
 
@@ -262,9 +278,9 @@ function renderChoosing(refused = null) {
 
 function currentView() {
   const { view, file, choice: chosen } = shown;
-  if (view === 'auto') return views.autoView(api, layouts, file);
+  if (view === 'auto') return views.autoView(api, layouts, file, shown.own.head);
   if (view === 'choosing') {
-    return views.choosingView(api, layouts, file, shown.facts, shown.chosen, renderChoosing);
+    return views.choosingView(api, layouts, file, shown.facts, shown.chosen, renderChoosing, shown.own.head);
   }
   return views.runView(api, layouts, current(), chosen ? (i) => chosen.numbers[i] : null);
 }
@@ -276,6 +292,7 @@ function render(keepRow = -1) {
   language.show(ui.fileName, inChoice ? message('choice.fileName', { name: shown.name }) : shown.name);
   say(outcome.sentence, outcome.tone);
   ui.result.hidden = false;
+  ui.command.hidden = false;
   ui.console.hidden = run.exitCode === 0;
   ui.consoleReport.textContent = run.report.replace(/\r\n/g, '\n');
   // While charts are chosen, nothing is offered to save: what is shown is
@@ -297,11 +314,13 @@ function showTable(view, keepRow) {
   const mine = ++tables;
   ui.hint.textContent = language.say(view.hint);
   ui.panes.hidden = view.source.count === 0;
+  const state = shown;
   table.show({
     ...view,
     onActive: (i) => view.load(i).then(() => {
       if (tables === mine && table.active() === i) detail.show(ui.detail, api, layouts, view.detailOf(i));
-    }, () => {}),
+    }, () => fileChanged(state)),
+    onFailed: () => fileChanged(state),
   }, keepRow >= 0 && keepRow < view.source.count ? keepRow : view.firstActive);
 }
 
@@ -310,14 +329,14 @@ async function convertChoice() {
   const numbers = choice.inFileOrder(state.chosen);
   const size = layouts.chart.recordSize;
   const { headerRecords } = layouts.run;
-  const read = (from, to) => readBytes(state.file, from * size, to * size);
+  const read = (from, to) => records.readAgain(state.file, from * size, to * size, state.own.head);
   let header;
   let charts;
   try {
     [header, ...charts] = await Promise.all([read(0, headerRecords),
       ...numbers.map((n) => read(n - 1 + headerRecords, n + headerRecords))]);
   } catch {
-    if (state === shown) say(message('unreadable.again', { name: state.name }), 'bad');
+    fileChanged(state);
     return;
   }
   if (state !== shown) return;

@@ -18,13 +18,28 @@ export function readBytes(data, from, to) {
   return data.slice(from, to).arrayBuffer().then((buffer) => new Uint8Array(buffer));
 }
 
+// Bytes read from a file that disagree with what was read of it before:
+// the file changed since it was given.
+export class FileChanged extends Error {}
+
+// Reads bytes [from, to) of a file of which `known` (the bytes from its
+// start) was read before, and throws FileChanged where the two disagree.
+export async function readAgain(data, from, to, known) {
+  const bytes = await readBytes(data, from, to);
+  const end = Math.min(to, known.length);
+  for (let at = from; at < end; ++at) if (bytes[at - from] !== known[at]) throw new FileChanged();
+  return bytes;
+}
+
 // data: a File, Blob or Uint8Array; layout: 'chart' or 'auto'; first: the
-// index in data of record 0 of the source; count: how many records it has.
+// index in data of record 0 of the source; count: how many records it has;
+// known: the bytes from data's start read before, which every read must
+// find again.
 /**
  * @param {import('./types').Layouts} layouts
  * @param {import('./types').Chart2auto} api
  */
-export function source(api, layouts, data, layout, first, count) {
+export function source(api, layouts, data, layout, first, count, known = new Uint8Array(0)) {
   const recordSize = layouts[layout].recordSize;
   const chunk = kChunk[layout];
   const chunks = new Map(); // chunk number -> array of records, the last used last
@@ -41,7 +56,7 @@ export function source(api, layouts, data, layout, first, count) {
     if (pending.has(c)) return pending.get(c);
     const from = first + c * chunk;
     const to = first + Math.min(count, (c + 1) * chunk);
-    const loading = afterFrame().then(() => readBytes(data, from * recordSize, to * recordSize)).then((bytes) => {
+    const loading = afterFrame().then(() => readAgain(data, from * recordSize, to * recordSize, known)).then((bytes) => {
       const lines = api.dump(bytes, { layout: dumpLayout[layout], format: 'json' }).split('\n');
       remember(c, lines.filter((line) => line !== '').map((line) => JSON.parse(line)));
     }).finally(() => pending.delete(c));

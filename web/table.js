@@ -11,7 +11,7 @@ import { message } from './words.js';
 
 const kTallest = 4000000; // pixels of sizer; taller tables scroll in proportion
 let ui = null;
-let view = null; // { source, columns, rowClass, choosing, onActive, failed }
+let view = null; // { source, columns, rowClass, choosing, onActive, onFailed, failed }
 let activeRow = -1;
 let rowHeight = 0;
 let generation = 0;
@@ -92,6 +92,7 @@ function fill(first, last) {
     if (mine !== generation) return;
     view.failed = true;
     schedule();
+    view.onFailed?.();
   });
 }
 

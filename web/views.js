@@ -67,14 +67,15 @@ export function runView(api, layouts, converted, inFile) {
   };
 }
 
-// The file as AUTO.DAT records, read a window at a time.
+// The file as AUTO.DAT records, read a window at a time; known: the bytes
+// of its start read before (records.js).
 /**
  * @param {import('./types').Chart2auto} api
  * @param {import('./types').Layouts} layouts
  */
-export function autoView(api, layouts, file) {
+export function autoView(api, layouts, file, known) {
   const records = Math.floor(file.size / layouts.auto.recordSize);
-  const source = recordSource(api, layouts, file, 'auto', 0, records);
+  const source = recordSource(api, layouts, file, 'auto', 0, records, known);
   return {
     source,
     columns: recordColumns(count),
@@ -87,14 +88,15 @@ export function autoView(api, layouts, file) {
 }
 
 // Every chart of the file, to choose from: chosen, a Set of chart numbers;
-// onChange(refused): after each choice, refused the chart not taken, or null.
+// onChange(refused): after each choice, refused the chart not taken, or null;
+// known: the bytes of the file's start read before (records.js).
 /**
  * @param {import('./types').Chart2auto} api
  * @param {import('./types').Layouts} layouts
  */
-export function choosingView(api, layouts, file, facts, chosen, onChange) {
+export function choosingView(api, layouts, file, facts, chosen, onChange, known) {
   const { headerRecords, chartsPerRun } = layouts.run;
-  const source = recordSource(api, layouts, file, 'chart', headerRecords, facts.charts);
+  const source = recordSource(api, layouts, file, 'chart', headerRecords, facts.charts, known);
   const columns = recordColumns(count);
   columns.unshift({ title: message('column.chosen'), box: true, className: 'box-cell' });
   return {

@@ -3,7 +3,7 @@
 // the layout at 1280 and 320 pixels.
 
 import assert from 'node:assert/strict';
-import { readFileSync, rmSync } from 'node:fs';
+import { readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 
 import * as charts from './chart_files.mjs';
 import { clickRow, assertBytes, giveFile, save, settled, shownState, slowReads, sparseFile, writeTemp } from './page_harness.mjs';
@@ -220,4 +220,36 @@ export async function testWideTexts(page, ctx) {
     return { out, cut: cut.map((td) => td.textContent) };
   });
   assert.deepEqual(fit, { out: [], cut: [] }, 'columns beyond the box at 1280 px, and texts cut with no title');
+}
+
+// A file changed on disk after it was given: of another size, its reads
+// fail; of the same size and time, they find other bytes than the verdict
+// read. Either way the page says so, keeps nothing of it but its name, and
+// offers to choose it again, which reads it anew.
+export async function testChanged(page, ctx) {
+  const many = charts.resized(ctx.sample, 40 * charts.kChartSize);
+  const path = writeTemp(ctx.work, 'changing.dat', many);
+  const changed = () => page.waitForFunction(() => /^“.*” changed after it was given/.test(document.getElementById('verdict').textContent));
+  await giveFile(page, path);
+  writeFileSync(path, ctx.sample);
+  await page.click('#notes .offer button'); // choosing reads the file
+  await changed();
+  const shown = await shownState(page);
+  assert.deepEqual([shown.name, shown.save, shown.saveChoice, shown.rows, shown.notes], ['changing.dat', null, null, 0, ['Choose the file again']]);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('detail').childElementCount, document.getElementById('command').hidden,
+    document.activeElement.textContent]), [0, true, 'Choose the file again']);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#notes .offer button')]);
+  await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
+  await chooser.accept([path]);
+  await settled(page);
+  assert.equal((await shownState(page)).verdict, 'All 31 charts converted.', 'the file read anew');
+
+  const same = writeTemp(ctx.work, 'same-size.dat', many);
+  const { atime, mtime } = statSync(same);
+  await giveFile(page, same);
+  writeFileSync(same, charts.withText(many, 1, charts.kName, 'Another name'));
+  utimesSync(same, atime, mtime);
+  await page.click('#notes .offer button');
+  await changed();
+  assert.equal((await shownState(page)).rows, 0, 'same size and time');
 }

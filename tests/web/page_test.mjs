@@ -25,7 +25,7 @@ import { pathToFileURL } from 'node:url';
 import { testStates } from './page_access.mjs';
 import { testChoosing } from './page_choice.mjs';
 import { testCodePages } from './page_code_pages.mjs';
-import { testAccessibility, testLatestFileWins, testLayout, testTwoDropped, testUnreadable, testViewFocus, testWideTexts, testWords } from './page_faults.mjs';
+import { testAccessibility, testChanged, testLatestFileWins, testLayout, testTwoDropped, testUnreadable, testViewFocus, testWideTexts, testWords } from './page_faults.mjs';
 import { testFiles, testLargeAutoDat } from './page_files.mjs';
 import { testLanguages } from './page_languages.mjs';
 import { assertBytes, giveFile, launch, openPage, runNative, save, serveSite } from './page_harness.mjs';
@@ -90,6 +90,7 @@ async function main() {
       await part('view focus', timings, () => testViewFocus(page, ctx));
       await part('two dropped', timings, () => testTwoDropped(page, ctx));
       await part('wide texts', timings, () => testWideTexts(page, ctx));
+      await part('changed', timings, () => testChanged(page, ctx));
       await part('wheels', timings, () => testWheels(page, ctx));
       await part('choosing', timings, () => testChoosing(page, ctx));
       await part('code pages', timings, () => testCodePages(browser, origin, ctx, log));

@@ -21,7 +21,8 @@ export default {
     'reading': '„{name}“ wird gelesen…',
     'unreadable.folder': '„{name}“ ist ein Ordner: Nichts wurde umgewandelt. Ziehen Sie die Horoskopdatei darin hierher oder wählen Sie sie aus.',
     'unreadable.file': '„{name}“ konnte nicht gelesen werden: Vielleicht ist es ein Ordner, oder die Datei wurde verschoben oder gelöscht. Nichts wurde umgewandelt.',
-    'unreadable.again': '„{name}“ konnte nicht erneut gelesen werden: Nichts wurde umgewandelt.',
+    'changed': '„{name}“ hat sich geändert, seit es übergeben wurde, oder ist nicht mehr lesbar: Was davon gezeigt wurde, stimmt vielleicht nicht mehr. Wählen Sie die Datei erneut, um sie neu zu lesen.',
+    'changed.again': 'Datei erneut wählen',
 
     'verdict.converted': { one: '{n} Horoskop umgewandelt.', other: 'Alle {n} Horoskope wurden umgewandelt.' },
     'verdict.empty': 'Die Datei ist leer: Es gibt kein Horoskop umzuwandeln.',

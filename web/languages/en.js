@@ -21,7 +21,8 @@ export default {
     'reading': 'Reading “{name}”…',
     'unreadable.folder': '“{name}” is a folder: nothing was converted. Drop or choose the chart file inside it.',
     'unreadable.file': '“{name}” could not be read: it may be a folder, or it was moved or removed. Nothing was converted.',
-    'unreadable.again': '“{name}” could not be read again: nothing was converted.',
+    'changed': '“{name}” changed after it was given, or can no longer be read: what was shown of it may no longer be true. Choose it again to read it anew.',
+    'changed.again': 'Choose the file again',
 
     'verdict.converted': { one: '{n} chart converted.', other: 'All {n} charts converted.' },
     'verdict.empty': 'The file is empty: there is no chart to convert.',

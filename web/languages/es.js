@@ -24,7 +24,8 @@ export default {
     'reading': 'Leyendo «{name}»…',
     'unreadable.folder': '«{name}» es una carpeta: no se convirtió nada. Suelte o elija el archivo de cartas que contiene.',
     'unreadable.file': 'No se pudo leer «{name}»: quizá es una carpeta, o se movió o se borró. No se convirtió nada.',
-    'unreadable.again': 'No se pudo volver a leer «{name}»: no se convirtió nada.',
+    'changed': '«{name}» cambió después de darlo, o ya no se puede leer: lo que se mostraba de él puede no ser cierto. Elíjalo de nuevo para leerlo otra vez.',
+    'changed.again': 'Elegir de nuevo el archivo',
 
     'verdict.converted': forms('{n} carta convertida.', 'Las {n} cartas convertidas.'),
     'verdict.empty': 'El archivo está vacío: no hay ninguna carta que convertir.',

@@ -24,7 +24,8 @@ export default {
     'reading': 'Lecture de « {name} »…',
     'unreadable.folder': '« {name} » est un dossier : rien n’a été converti. Déposez ou choisissez le fichier de thèmes qu’il contient.',
     'unreadable.file': '« {name} » n’a pas pu être lu : c’est peut-être un dossier, ou il a été déplacé ou supprimé. Rien n’a été converti.',
-    'unreadable.again': '« {name} » n’a pas pu être relu : rien n’a été converti.',
+    'changed': '« {name} » a changé depuis qu’il a été donné, ou ne peut plus être lu : ce qui en était affiché n’est peut-être plus vrai. Choisissez-le de nouveau pour le relire.',
+    'changed.again': 'Choisir de nouveau le fichier',
 
     'verdict.converted': forms('{n} thème converti.', 'Les {n} thèmes ont tous été convertis.'),
     'verdict.empty': 'Le fichier est vide : il n’y a aucun thème à convertir.',

@@ -24,7 +24,8 @@ export default {
     'reading': 'Lettura di «{name}»…',
     'unreadable.folder': '«{name}» è una cartella: non è stato convertito nulla. Trascina o scegli il file di temi che contiene.',
     'unreadable.file': 'Impossibile leggere «{name}»: forse è una cartella, oppure è stato spostato o eliminato. Non è stato convertito nulla.',
-    'unreadable.again': 'Impossibile rileggere «{name}»: non è stato convertito nulla.',
+    'changed': '«{name}» è cambiato dopo essere stato dato, o non si può più leggere: ciò che se ne mostrava potrebbe non essere più vero. Sceglilo di nuovo per rileggerlo.',
+    'changed.again': 'Scegli di nuovo il file',
 
     'verdict.converted': forms('{n} tema convertito.', 'Tutti i {n} temi convertiti.'),
     'verdict.empty': 'Il file è vuoto: non c’è nessun tema da convertire.',

@@ -24,7 +24,8 @@ export default {
     'reading': 'Czytanie „{name}”…',
     'unreadable.folder': '„{name}” to folder: nic nie zostało przekonwertowane. Upuść lub wybierz plik horoskopów z jego wnętrza.',
     'unreadable.file': 'Nie można odczytać „{name}”: może to folder albo plik przeniesiono lub usunięto. Nic nie zostało przekonwertowane.',
-    'unreadable.again': 'Nie można ponownie odczytać „{name}”: nic nie zostało przekonwertowane.',
+    'changed': '„{name}” zmienił się, odkąd go podano, albo nie da się go już odczytać: to, co o nim pokazano, może już nie być prawdą. Wybierz go ponownie, aby odczytać go od nowa.',
+    'changed.again': 'Wybierz plik ponownie',
 
     'verdict.converted': forms('Przekonwertowano {n} horoskop.', 'Przekonwertowano wszystkie {n} horoskopy.', 'Przekonwertowano wszystkie {n} horoskopów.'),
     'verdict.empty': 'Plik jest pusty: nie ma horoskopu do przekonwertowania.',

@@ -24,7 +24,8 @@ export default {
     'reading': 'Lendo “{name}”…',
     'unreadable.folder': '“{name}” é uma pasta: nada foi convertido. Solte ou escolha o arquivo de mapas que ela contém.',
     'unreadable.file': 'Não foi possível ler “{name}”: talvez seja uma pasta, ou foi movido ou apagado. Nada foi convertido.',
-    'unreadable.again': 'Não foi possível ler “{name}” de novo: nada foi convertido.',
+    'changed': '“{name}” mudou depois de ser dado, ou já não pode ser lido: o que se mostrava dele pode já não ser verdade. Escolha-o de novo para o ler outra vez.',
+    'changed.again': 'Escolher o arquivo de novo',
 
     'verdict.converted': forms('{n} mapa convertido.', 'Todos os {n} mapas convertidos.'),
     'verdict.empty': 'O arquivo está vazio: não há nenhum mapa para converter.',
