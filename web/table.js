@@ -28,12 +28,21 @@ function geometry() {
   return { height, visible, sizer, maxFirst, maxScroll };
 }
 
+// The first row shown where the table put it itself, and the scroll
+// position that the box took for it: with more rows than pixels, a row has
+// no position of its own, and the one asked for is kept while the box
+// stays there.
+let placed = null; // { first, top }
+
 function firstRow(g) {
+  if (placed && Math.abs(ui.scroll.scrollTop - placed.top) < 1 && placed.first <= g.maxFirst) return placed.first;
+  placed = null;
   return g.maxScroll > 0 ? Math.min(g.maxFirst, Math.round((ui.scroll.scrollTop / g.maxScroll) * g.maxFirst)) : 0;
 }
 
 function scrollToRow(first, g) {
   ui.scroll.scrollTop = g.maxFirst > 0 ? (first / g.maxFirst) * g.maxScroll : 0;
+  placed = { first, top: ui.scroll.scrollTop };
 }
 
 function cell(column, record, i) {
@@ -195,6 +204,7 @@ export function show(next, first = 0) {
   }
   ui.table.tHead.replaceChildren(head);
   ui.scroll.scrollTop = 0;
+  placed = null;
   ui.scroll.scrollLeft = 0;
   if (first >= 0 && first < view.source.count) setActive(first);
   else render();

@@ -26,7 +26,7 @@ import { testStates } from './page_access.mjs';
 import { testChoosing } from './page_choice.mjs';
 import { testCodePages } from './page_code_pages.mjs';
 import { testAccessibility, testChanged, testLatestFileWins, testLayout, testTwoDropped, testUnreadable, testViewFocus, testWideTexts, testWords } from './page_faults.mjs';
-import { testFiles, testLargeAutoDat } from './page_files.mjs';
+import { testFiles, testHugeAutoDat, testLargeAutoDat } from './page_files.mjs';
 import { testLanguages } from './page_languages.mjs';
 import { assertBytes, giveFile, launch, openPage, runNative, save, serveSite } from './page_harness.mjs';
 import { testWheels } from './page_wheel.mjs';
@@ -82,6 +82,7 @@ async function main() {
     if (!release) {
       await part('files', timings, () => testFiles(page, ctx));
       const large = await part('300 MB', timings, () => testLargeAutoDat(page, ctx));
+      await part('9,000,000 rows', timings, () => testHugeAutoDat(page, ctx));
       await part('latest file', timings, () => testLatestFileWins(page, ctx));
       await part('unreadable', timings, () => testUnreadable(page, ctx));
       await part('words', timings, () => testWords(page, ctx));
