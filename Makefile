@@ -181,17 +181,19 @@ bench:
 	  $(BUILD_DIR)/bench/chart2auto $(SAMPLE) $(BUILD_DIR)/bench/seeded_bytes
 
 # The page: the converter and autodump as WebAssembly (emscripten), with the
-# page's files, as a static site in $(BUILD_DIR)/web. `make test-web` runs the
-# module's tests under Node, against the console converter, and the page's
-# test in headless Chromium, driven by puppeteer-core from npm (pinned by
-# tests/web/package-lock.json; it downloads no browser).
+# page's files, as a static site in $(BUILD_DIR)/web, its scripts bundled by
+# esbuild from npm. `make test-web` type-checks the page's scripts
+# (TypeScript's tsc), runs the module's tests under Node, against the console
+# converter, and the page's test in headless Chromium, driven by
+# puppeteer-core. The npm packages are pinned by tests/web/package-lock.json
+# (no browser is downloaded).
 WEB_PACKAGES  := emscripten=emcc nodejs=node npm=npm
 PAGE_PACKAGES := chromium=/usr/bin/chromium
 NPM_DIR       := $(BUILD_DIR)/npm
 
 .PHONY: web test-web
 
-web:
+web: $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(BUILD_PACKAGES) $(WEB_PACKAGES)
 	@$(call preset,wasm)
 	@echo "Wrote $(BUILD_DIR)/web: $$(du -cb $(BUILD_DIR)/web/* | tail -1 | cut -f1) bytes in $$(ls $(BUILD_DIR)/web | wc -l) files"
@@ -202,7 +204,7 @@ $(NPM_DIR)/node_modules/.package-lock.json: tests/web/package.json tests/web/pac
 	@cp tests/web/package.json tests/web/package-lock.json $(NPM_DIR)/
 	@cd $(NPM_DIR) && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error
 
-test-web: release web $(NPM_DIR)/node_modules/.package-lock.json
+test-web: release web
 	@tools/ensure-packages $(PAGE_PACKAGES)
 	@rm -f $(BUILD_DIR)/wasm/page-timing.txt && ctest --preset wasm
 	@cat $(BUILD_DIR)/wasm/page-timing.txt
@@ -219,7 +221,7 @@ TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
 
 .PHONY: dist test-dist check-reproducible
 
-dist:
+dist: $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(DIST_PACKAGES)
 	@tools/dist $(DIST_ARTIFACTS)
 

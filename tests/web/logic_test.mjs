@@ -9,24 +9,32 @@
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import * as charts from './chart_files.mjs';
 
 const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native } = process.env;
-const require = createRequire(import.meta.url);
-const web = (name) => require(join(source, 'web', name));
-const { calendarDate } = web('calendar.js');
-const { spreadMarkers } = web('spread.js');
-const sniff = web('sniff.js');
-const words = web('verdict.js');
-const compare = web('compare.js');
-const choice = web('choice.js');
-const codePages = web('code_pages.js');
+const web = (name) => import(pathToFileURL(join(source, 'web', name)).href);
+const { calendarDate } = await web('calendar.js');
+const { spreadMarkers } = await web('spread.js');
+const sniff = await web('sniff.js');
+const words = await web('verdict.js');
+const compare = await web('compare.js');
+const choice = await web('choice.js');
+const codePages = await web('code_pages.js');
+const views = await web('views.js');
+const { argumentsOf, catalogueFor, fieldMessage, message, speaker } = await web('words.js');
+const languageDir = join(source, 'web/languages');
+const catalogues = await Promise.all(readdirSync(languageDir).filter((f) => f.endsWith('.js')).sort()
+  .map(async (f) => (await web(`languages/${f}`)).default));
+const english = catalogues.find((c) => c.tag === 'en');
+const en = speaker(english);
+// A message in English; null stays null.
+const say = (said) => (said === null ? null : en.text(said));
 
 const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
 const api = await createChart2auto();
@@ -102,9 +110,11 @@ describe('sniff', () => {
     const text = (t) => new TextEncoder().encode(t);
     for (const [bytes, found] of [
       [text('%PDF-1.4\n'), 'a PDF document'], [Uint8Array.of(0x89, 0x50, 0x4e, 0x47, 13, 10, 26, 10, 0), 'a PNG image'],
-      [text('MZ\x90\x00'), 'a program'], [text('\x7fELF\x02'), 'a program'], [text('name,date\r\n'), 'a text file'],
+      [text('MZ\x90\x00'), 'a program'], [text('\x7fELF\x02'), 'a program'], [text('name,date,place\r\nAnna,1990,Kraków\r\n'), 'a text file'],
       [sample, null], [new Uint8Array(0), null], [text('PNG but not at the start'), 'a text file'],
-    ]) assert.equal(sniff.formatOf(bytes), found, String(found));
+      [new Uint8Array(100).fill(0xff), null], [text('A'), null], [text('short text'), null],
+      [text(`x${'ł'.repeat(2048)}`).subarray(0, 4096), 'a text file'], [text('a text\x00 with a NUL'), null],
+    ]) assert.equal(say(sniff.formatOf(bytes)), found, String(found));
   });
 
   test('a file is shown as AUTO.DAT unasked only when it cannot be a chart file', () => {
@@ -166,7 +176,7 @@ describe('the words of a verdict', () => {
         'Save AUTO.DAT with the 9 charts before it (4,356 bytes)'],
       ['a header alone', charts.resized(sample, kChart), 'The file ends before chart 1: it cannot be read.', null],
       ['auxReal2 1e39', charts.withDouble(sample, 9, charts.kAuxReal2, 1e39),
-        'Chart 9 cannot be converted: its aux real 2, 1e+39, is too large for a six-byte real.', 'Save AUTO.DAT with the 8 charts before it (3,872 bytes)'],
+        'Chart 9 cannot be converted: its auxiliary number 2, 1e+39, is too large for a six-byte real.', 'Save AUTO.DAT with the 8 charts before it (3,872 bytes)'],
       ['a signalling NaN', charts.withDoubleBits(sample, 1, charts.kCusps + 8, 0x7ff0000000000001n),
         'Chart 1 cannot be converted: its cusp 2 is a signalling NaN, on which the converter’s arithmetic stops.', null],
       ['a quiet NaN', charts.withDoubleBits(sample, 7, charts.kPointLongitude, 0x7ff8000000000000n),
@@ -178,8 +188,8 @@ describe('the words of a verdict', () => {
     ];
     for (const [what, bytes, sentence, save] of cases) {
       const said = verdictOf(bytes);
-      assert.equal(said.sentence, sentence, what);
-      assert.equal(said.save ? said.save.label : null, save, what);
+      assert.equal(say(said.sentence), sentence, what);
+      assert.equal(said.save ? say(said.save.label) : null, save, what);
       assert.equal(said.tone, sentence.startsWith('All') ? 'good' : 'bad', what);
     }
   });
@@ -190,18 +200,54 @@ describe('the words of a verdict', () => {
     const facts = sniff.fileFacts(failing.length, layouts);
     for (const check of [api.check(sample), null, { ...api.check(failing), autoDatRecords: 3 }]) {
       const said = words.verdict(run, check, facts, layouts);
-      assert.equal(said.sentence, 'The run stopped after 4 charts.');
+      assert.equal(say(said.sentence), 'The run stopped after 4 charts.');
       assert.equal(said.stopAt, 5);
       assert.equal(said.tone, 'bad');
     }
-    assert.equal(words.verdict(api.convert(sample), api.check(failing), facts, layouts).sentence, 'All 31 charts converted.');
+    assert.equal(say(words.verdict(api.convert(sample), api.check(failing), facts, layouts).sentence), 'All 31 charts converted.');
+  });
+
+  test('the verdict of a choice names the file’s charts, and a choice of fewer than a run reads ends where it should', () => {
+    // A file of 100 charts, each the sample's chart k % 31, chart 77's type too wide.
+    const big = new Uint8Array(101 * kChart);
+    big.set(sample.subarray(0, kChart));
+    for (let k = 1; k <= 100; ++k) big.set(sample.subarray((((k - 1) % 31) + 1) * kChart, (((k - 1) % 31) + 2) * kChart), k * kChart);
+    const bad = charts.withInt32(big, 77, charts.kChartType, 40000);
+    const choose = (numbers) => choice.chartFileOf(bad.subarray(0, kChart), numbers.map((n) => bad.subarray(n * kChart, (n + 1) * kChart)));
+    const verdictOfChoice = (numbers) => {
+      const bytes = choose(numbers);
+      return words.verdict(api.convert(bytes), api.check(bytes), sniff.fileFacts(bytes.length, layouts), layouts, numbers);
+    };
+    const sixty = verdictOfChoice(Array.from({ length: 31 }, (_, i) => 60 + i));
+    assert.equal(say(sixty.sentence), 'Chart 77 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.');
+    assert.equal(sixty.stopAt, 18, 'the row of the choice that stops the run');
+    assert.equal(say(sixty.save.label), 'Save AUTO.DAT with the 17 charts before it (8,228 bytes)');
+    for (const [numbers, sentence] of [
+      [[3, 9, 12], 'All 3 charts chosen converted: a run reads 31, so the converter stops after the last one, where the chosen charts end.'],
+      [[40], 'The 1 chart chosen converted: a run reads 31, so the converter stops after it, where the chosen charts end.'],
+    ]) {
+      const said = verdictOfChoice(numbers);
+      assert.deepEqual([say(said.sentence), said.tone, said.stopAt], [sentence, 'good', null], numbers.join(','));
+      assert.deepEqual([say(said.save.label), said.save.primary], [`Save AUTO.DAT (${en.number(numbers.length * 484)} bytes)`, true]);
+    }
+    const withBad = verdictOfChoice([3, 77]);
+    assert.deepEqual([say(withBad.sentence), withBad.tone], ['Chart 77 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.', 'bad']);
+  });
+
+  test('the table’s caption counts what it shows', () => {
+    for (const [charts, caption] of [[1, 'The 1 chart a run reads, and its AUTO.DAT record'], [2, 'The 2 charts a run reads, and their AUTO.DAT records']]) {
+      const head = sample.subarray(0, (1 + charts) * kChart);
+      const run = api.convert(head);
+      const outcome = words.verdict(run, api.check(head), sniff.fileFacts(head.length, layouts), layouts);
+      assert.equal(say(views.runView(api, layouts, { head, run, outcome }, null).caption), caption);
+    }
   });
 
   test('the notes after a verdict count what the file holds, and no more', () => {
     const notesOf = (bytes, seen = {}) => {
       const head = bytes.subarray(0, 32 * kChart);
       const facts = sniff.fileFacts(bytes.length, layouts);
-      return words.notes(words.verdict(api.convert(head), api.check(head), facts, layouts), facts, seen, layouts);
+      return words.notes(words.verdict(api.convert(head), api.check(head), facts, layouts), facts, seen, layouts).map(say);
     };
     assert.deepEqual(notesOf(sample), []);
     assert.deepEqual(notesOf(charts.resized(sample, 32 * kChart + 7)), ['After its 31 charts the file holds 7 bytes more, which a run never reads.']);
@@ -213,25 +259,71 @@ describe('the words of a verdict', () => {
     assert.deepEqual(notesOf(sampleAutoDat, { format: null, autoDat: 'shown', longTexts: long }), [
       'This looks like an AUTO.DAT file (31 records of 484 bytes): it is shown as one below.',
       'AUTO.DAT would be empty: there is nothing to save.',
-      'A run reads the header record and 31 charts; this file holds 11 whole records and 660 bytes that make no whole record.',
     ]);
-    assert.deepEqual(notesOf(sample, { format: 'a program' }), [], 'a header record that starts like a program converts');
-    assert.deepEqual(notesOf(charts.resized(sample, 1500), { format: 'a PNG image', longTexts: long }), [
+    assert.deepEqual(notesOf(sample, { format: message('format.program') }), [], 'a header record that starts like a program converts');
+    assert.deepEqual(notesOf(charts.resized(sample, 1500), { format: message('format.png'), longTexts: long }), [
       'This looks like a PNG image, not a chart file.',
       'AUTO.DAT would be empty: there is nothing to save.',
       'A run reads the header record and 31 charts; this file holds 1 whole record and 196 bytes that make no whole record.',
     ]);
     assert.deepEqual(notesOf(sample, { longTexts: long }), ['In 30 of the 31 charts a run reads, a text’s length byte says more than its ' +
-      'field holds: the name (up to 200, in a field of 20), the place text (up to 21, in a field of 20); the converter takes it as it stands, as the console does.']);
+      'field holds: the name (up to 200, in a field of 20), the place (up to 21, in a field of 20); the converter takes it as it stands, as the console does.']);
   });
 
   test('field names and values in words', () => {
-    assert.equal(words.fieldWords('chartType'), 'chart type');
-    assert.equal(words.fieldWords('cusps[2]'), 'cusp 2');
-    assert.equal(words.fieldWords('pointValueB[13]'), 'point value b 13');
-    assert.equal(words.fieldWords('julianDay'), 'Julian day');
-    assert.equal(words.count(1234567), '1,234,567');
-    assert.equal(words.plural(1, 'chart', 'charts'), '1 chart');
+    for (const [name, said] of [['chartType', 'chart type'], ['cusps[2]', 'cusp 2'], ['pointValueB[13]', 'point value B 13'],
+      ['julianDay', 'Julian day'], ['auxReal3', 'auxiliary number 3'], ['flag6', 'flag 6']]) assert.equal(say(fieldMessage(name)), said, name);
+    assert.equal(say(message('unit.bytes', { n: 1234567 })), '1,234,567 bytes');
+    assert.equal(say(message('unit.bytes', { n: 1 })), '1 byte');
+  });
+});
+
+describe('the catalogues of the page’s words', () => {
+  // The arguments a message names, in any of its forms.
+  const argumentsOfMessage = (text) => [...new Set((typeof text === 'string' ? [text] : Object.values(text)).flatMap(argumentsOf))].sort();
+
+  test('every language has every message, with the same arguments and every plural form of its own', () => {
+    assert.ok(catalogues.length >= 8, catalogues.map((c) => c.tag).join(', '));
+    for (const catalogue of catalogues) {
+      const { tag, messages } = catalogue;
+      assert.deepEqual(Object.keys(messages).sort(), Object.keys(english.messages).sort(), `${tag}: the messages`);
+      const forms = new Intl.PluralRules(tag).resolvedOptions().pluralCategories;
+      for (const [id, text] of Object.entries(messages)) {
+        assert.deepEqual(argumentsOfMessage(text), argumentsOfMessage(english.messages[id]), `${tag} ${id}: the arguments`);
+        if (typeof english.messages[id] === 'string') {
+          assert.equal(typeof text, 'string', `${tag} ${id}: one text`);
+        } else {
+          assert.equal(typeof text, 'object', `${tag} ${id}: plural forms`);
+          assert.deepEqual(Object.keys(text).sort(), [...forms].sort(), `${tag} ${id}: the forms of ${tag}`);
+        }
+      }
+      assert.ok(typeof catalogue.name === 'string' && catalogue.name.length > 0, `${tag}: named in itself`);
+    }
+    assert.equal(new Set(catalogues.map((c) => c.tag)).size, catalogues.length, 'one catalogue a language');
+  });
+
+  test('every field of the module’s layouts has words, and every element of a field that holds many', () => {
+    for (const layout of [layouts.chart, layouts.auto]) {
+      for (const field of layout.fields.filter((f) => f.kind !== 'unused')) {
+        assert.ok(fieldMessage(field.name).id in english.messages, field.name);
+        if (field.count > 1 && field.kind !== 'text') assert.ok(fieldMessage(`${field.name}[1]`).id in english.messages, `${field.name}[1]`);
+      }
+    }
+  });
+
+  test('numbers and plurals as each language writes them', () => {
+    const bytes = (tag, n) => speaker(catalogues.find((c) => c.tag === tag)).text(message('unit.bytes', { n }));
+    assert.deepEqual([1, 2, 5, 22, 1234567].map((n) => bytes('en', n)), ['1 byte', '2 bytes', '5 bytes', '22 bytes', '1,234,567 bytes']);
+    // Polish and Russian group digits with a no-break space.
+    assert.deepEqual([1, 2, 5, 22, 1234567].map((n) => bytes('pl', n)), ['1 bajt', '2 bajty', '5 bajtów', '22 bajty', '1\u00a0234\u00a0567 bajtów']);
+    assert.deepEqual([1, 3, 5, 21, 1234567].map((n) => bytes('ru', n)), ['1 байт', '3 байта', '5 байт', '21 байт', '1\u00a0234\u00a0567 байт']);
+    assert.equal(bytes('de', 15004), '15.004 Bytes');
+  });
+
+  test('the language of the browser’s languages that has a catalogue, else English', () => {
+    for (const [languages, tag] of [[['de-CH', 'en'], 'de'], [['ja', 'pt-BR'], 'pt'], [['ja'], 'en'], [[], 'en'], [['PL'], 'pl']]) {
+      assert.equal(catalogueFor(catalogues, languages).tag, tag, languages.join(', '));
+    }
   });
 });
 
@@ -275,9 +367,9 @@ describe('a chart beside its AUTO.DAT record', () => {
   });
 
   test('what the conversion does on purpose is said in words', () => {
-    assert.deepEqual(compare.conversionNotes({ chartType: 11, houseSystem: 4 }, layouts), [
+    assert.deepEqual(compare.conversionNotes({ chartType: 11, houseSystem: 4 }, layouts).map(say), [
       'In house system 4, cusp 4 of AUTO.DAT is the point opposite the midheaven (point 18 + 180°), not the chart’s cusp 4.',
-      'Chart type 11: points 1 to 13 of pointValueB and pointValueC are set to zero before the conversion; the longitudes are carried as they are.',
+      'Chart type 11: points 1 to 13 of point values B and point values C are set to zero before the conversion; the longitudes are carried as they are.',
     ]);
     assert.deepEqual(compare.conversionNotes({ chartType: 12, houseSystem: 5 }, layouts), []);
   });
@@ -350,6 +442,21 @@ describe('the Windows systems offered', () => {
         assert.equal(run.status, 0, `${command}: ${run.stderr}`);
         assert.ok(readFileSync(join(dir, 'AUTO.DAT')).equals(Buffer.from(api.convert(everyByte, locale).autoDat)), command);
         rmSync(join(dir, 'AUTO.DAT'));
+      }
+      // Names that look like options, or like standard input, name the file.
+      const kChart = layouts.chart.recordSize;
+      const choiceOf = [1, 3, 31].map((n) => everyByte.subarray(n * kChart, (n + 1) * kChart));
+      for (const fileName of ['-x.dat', '-', '--help', '-r']) {
+        const locale = api.localeOf('pl-PL');
+        writeFileSync(join(dir, fileName), everyByte);
+        for (const [command, bytes] of [[choice.convertCommand(fileName, locale), everyByte],
+          [choice.consoleCommand(fileName, 0, new Set([31, 1, 3]), locale), choice.chartFileOf(everyByte.subarray(0, kChart), choiceOf)]]) {
+          const run = spawnSync('sh', ['-c', command], { cwd: dir, env: { PATH: path } });
+          const written = join(dir, 'AUTO.DAT');
+          assert.ok(readFileSync(written).equals(Buffer.from(api.convert(bytes, locale).autoDat)), `${command}: ${run.stderr}`);
+          rmSync(written);
+        }
+        rmSync(join(dir, fileName));
       }
     } finally {
       rmSync(dir, { recursive: true, force: true });

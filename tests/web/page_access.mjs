@@ -1,6 +1,6 @@
 // Every state of the page, light and dark, at 1280 and 320 pixels: a
 // screenshot of each into the build folder, to be looked at, and axe-core's
-// WCAG 2.1 A and AA rules, which must find nothing; nor may the page scroll
+// WCAG 2.2 A and AA rules, which must find nothing; nor may the page scroll
 // sideways.
 
 import assert from 'node:assert/strict';
@@ -11,9 +11,9 @@ import * as charts from './chart_files.mjs';
 import { clickRow, frames, giveFile, npm, writeTemp } from './page_harness.mjs';
 
 const axeSource = readFileSync(npm.resolve('axe-core/axe.min.js'), 'utf8');
-const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'];
+const kTags = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa'];
 
-async function axeViolations(page) {
+export async function axeViolations(page) {
   // Evaluated through the DevTools protocol, which the page's
   // Content-Security-Policy does not govern.
   if (!(await page.evaluate(() => typeof window.axe === 'object'))) await page.evaluate(axeSource);
@@ -69,6 +69,6 @@ export async function testStates(page, ctx) {
   }
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   await page.setViewport({ width: 1280, height: 900 });
-  assert.deepEqual(found, [], 'axe-core\'s WCAG 2.1 A and AA rules, and sideways scrolling');
+  assert.deepEqual(found, [], 'axe-core\'s WCAG 2.2 A and AA rules, and sideways scrolling');
   return shots;
 }

@@ -37,13 +37,18 @@ async function choose(page, n) {
   await page.keyboard.press('Space');
 }
 
-async function assertChoice(page, ctx, path, list, expected) {
+const focused = (page) => page.evaluate(() => document.activeElement.id || document.activeElement.tagName);
+
+// Converts the choice: its verdict and tone, its report and both files
+// saved are the console's; the focus is on the new Save.
+async function assertChoice(page, ctx, path, list, expected, tone) {
   await page.click('#convert-choice');
   await settled(page);
   const shown = await shownState(page);
   const console = consoleChoice(ctx, path, list);
   assert.equal(shown.verdict, expected, list);
-  assert.equal(console.exitCode === 0, shown.tone === 'good', list);
+  assert.equal(shown.tone, tone, list);
+  assert.equal(await focused(page), 'save-auto-dat', `${list}: the focus after converting`);
   assert.equal(shown.report === null ? '' : asShown(shown.report), asShown(console.report), `${list}: the report`);
   assertBytes(await save(page, ctx.downloads, '#save-auto-dat', 'AUTO.DAT'), console.autoDat, `${list}: AUTO.DAT`);
   assertBytes(await save(page, ctx.downloads, '#save-choice', 'many-chosen.dat'), console.chartFile, `${list}: the chart file of the choice`);
@@ -57,6 +62,7 @@ export async function testChoosing(page, ctx) {
     file.set(ctx.sample.subarray((((k - 1) % 31) + 1) * chartSize, ((((k - 1) % 31) + 2) * chartSize)), k * chartSize);
     file = charts.withText(file, k, charts.kName, `Chart ${k}`);
   }
+  file = charts.withInt32(file, 50, charts.kChartType, 40000);
   const path = writeTemp(ctx.work, 'many.dat', file);
   const given = await giveFile(page, path);
   assert.equal(given.verdict, 'All 31 charts converted.');
@@ -64,12 +70,18 @@ export async function testChoosing(page, ctx) {
   await page.click('#notes button');
   await page.waitForFunction(() => !document.getElementById('choosing').hidden &&
     document.getElementById('records').getAttribute('aria-rowcount') === '71');
+  assert.equal(await focused(page), 'records', 'the focus on the charts to choose from');
+  const choosing = await shownState(page);
+  assert.deepEqual([choosing.save, choosing.saveChoice], [null, null], 'nothing to save while choosing');
   assert.equal(await page.$eval('#records', (t) => t.getAttribute('aria-multiselectable')), 'true');
   for (const n of [45, 40, 41, 42, 33]) await choose(page, n);
-  assert.equal(await page.$eval('#choice-count', (n) => n.textContent), '5 of 31 chosen.');
+  assert.equal(await page.$eval('#choice-count', (n) => n.textContent),
+    '5 of 31 chosen. A run reads 31 charts: with fewer, the converter stops after the last one chosen, and AUTO.DAT holds every chart chosen.');
   const command = 'autodump --charts --records 0,33,40-42,45 --raw many.dat | LC_ALL=en_US.UTF-8 chart2auto';
   assert.equal(await page.$eval('#choice-command', (n) => n.textContent), command);
-  const five = await assertChoice(page, ctx, path, '0,33,40-42,45', 'The file ends before chart 6: it cannot be read.');
+  const five = await assertChoice(page, ctx, path, '0,33,40-42,45',
+    'All 5 charts chosen converted: a run reads 31, so the converter stops after the last one, where the chosen charts end.', 'good');
+  assert.ok(five.notes.includes('These are the 5 charts chosen from “many.dat”, in the file’s order, after its header record: charts 33,40-42,45.'), five.notes.join(' | '));
   assert.equal(five.name, 'many.dat: the charts chosen');
   assert.equal(await page.$eval('#convert-command', (n) => n.textContent), command, 'the command beside the choice\'s result');
   assert.deepEqual(await page.$$eval('#records tbody tr', (rows) => rows.map((r) => [r.cells[1].textContent, r.cells[2].textContent])),
@@ -77,12 +89,27 @@ export async function testChoosing(page, ctx) {
 
   await page.click('#notes button'); // change the choice
   await page.waitForFunction(() => !document.getElementById('choosing').hidden);
+  assert.equal(await focused(page), 'records', 'the focus after changing the choice');
   const back = await shownState(page);
-  assert.deepEqual([back.name, back.verdict, back.saveChoice], ['many.dat', 'All 31 charts converted.', null],
-    'choosing again, the file’s own verdict is shown, and its own AUTO.DAT offered');
+  assert.deepEqual([back.name, back.verdict, back.save, back.saveChoice], ['many.dat', 'All 31 charts converted.', null, null],
+    'choosing again, the file’s own verdict is shown, and nothing offered to save');
   for (let n = 1; n <= 26; ++n) await choose(page, n);
   assert.equal(await page.$eval('#choice-count', (n) => n.textContent), '31 of 31 chosen: as many as a run takes.');
   await choose(page, 60);
   assert.equal(await page.$eval('#row-59', (row) => row.getAttribute('aria-selected')), 'false', 'a 32nd chart is not taken');
-  await assertChoice(page, ctx, path, '0,1-26,33,40-42,45', 'All 31 charts converted.');
+  assert.equal(await page.$eval('#choice-count', (n) => n.textContent),
+    '31 of 31 chosen: as many as a run takes. Chart 60 is not chosen: a run takes at most 31.', 'and it is said');
+  await assertChoice(page, ctx, path, '0,1-26,33,40-42,45', 'All 31 charts converted.', 'good');
+
+  // Chart 77 of a choice that stops the run is named as the file's.
+  await page.click('#notes button');
+  await page.waitForFunction(() => !document.getElementById('choosing').hidden);
+  for (const n of [1, 2, 3, 4, 50]) await choose(page, n);
+  await assertChoice(page, ctx, path, '0,5-26,33,40-42,45,50',
+    'Chart 50 cannot be converted: its chart type, 40000, does not fit in the 16-bit field of AUTO.DAT.', 'bad');
+  await page.click('#notes button');
+  await page.waitForFunction(() => !document.getElementById('choosing').hidden);
+  await page.click('#stop-choosing');
+  assert.equal(await focused(page), 'records', 'the focus back on the charts a run reads');
+  assert.equal((await shownState(page)).save, 'Save AUTO.DAT (15,004 bytes)');
 }

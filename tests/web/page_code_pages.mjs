@@ -10,10 +10,15 @@ import { spawnSync } from 'node:child_process';
 import * as charts from './chart_files.mjs';
 import { assertBytes, clickRow, giveFile, openPage, runNative, save, settled, writeTemp } from './page_harness.mjs';
 
+// The page speaks the browser's language too: its words for the control and
+// for the verdict.
 const kLanguages = [
-  { languages: ['en-US', 'en'], label: 'English (United States): 1252 → 437', unix: 'en_US.UTF-8' },
-  { languages: ['de-DE', 'de', 'en'], label: 'Deutsch (Deutschland): 1252 → 850', unix: 'de_DE.UTF-8' },
-  { languages: ['pl', 'en-US'], label: 'Polski (Polska): 1250 → 852', unix: 'pl_PL.UTF-8' },
+  { languages: ['en-US', 'en'], label: 'English (United States): 1252 → 437', unix: 'en_US.UTF-8',
+    lang: 'en', words: 'AUTO.DAT as Windows writes it for', converted: 'All 31 charts converted.' },
+  { languages: ['de-DE', 'de', 'en'], label: 'Deutsch (Deutschland): 1252 → 850', unix: 'de_DE.UTF-8',
+    lang: 'de', words: 'AUTO.DAT, wie Windows sie schreibt für', converted: 'Alle 31 Horoskope wurden umgewandelt.' },
+  { languages: ['pl', 'en-US'], label: 'Polski (Polska): 1250 → 852', unix: 'pl_PL.UTF-8',
+    lang: 'pl', words: 'AUTO.DAT tak, jak zapisuje go Windows dla', converted: 'Przekonwertowano wszystkie 31 horoskopów.' },
 ];
 
 // The control as a person finds it: its label, what it shows, its size.
@@ -33,12 +38,12 @@ function consoleNames(ctx, bytes, unix) {
 // The name in the detail's AUTO.DAT record, as the page shows it.
 async function detailAutoName(page, n) {
   await clickRow(page, n);
-  await page.waitForFunction((k) => document.getElementById('detail-title')?.textContent.startsWith(`Chart ${k}:`), {}, n);
+  await page.waitForFunction((k) => new RegExp(`^\\S+ ${k}:`).test(document.getElementById('detail-title')?.textContent), {}, n);
   return page.$eval('#detail', (detail) => {
-    const sections = [...detail.querySelectorAll('section')];
-    const auto = sections.find((s) => /AUTO\.DAT record/.test(s.querySelector('h4').textContent));
-    const name = [...auto.querySelectorAll('dt')].find((dt) => dt.textContent === 'name');
-    return /^“(.*)” \(length \d+\)$/s.exec(name.nextElementSibling.querySelector('summary').textContent)[1];
+    const auto = [...detail.querySelectorAll('section')].at(-1);
+    const name = auto.querySelector('dt[data-field=name]');
+    // “José” (length 4), „José” (długość 4): the text between the quotes.
+    return /^.(.*). \([^()]* \d+\)$/s.exec(name.nextElementSibling.querySelector('summary').textContent)[1];
   });
 }
 
@@ -68,14 +73,15 @@ async function chooseAtTheKeyboard(browser, page, origin, ctx, log, path) {
 export async function testCodePages(browser, origin, ctx, log) {
   const path = writeTemp(ctx.work, 'every-byte.dat', charts.everyByteInTexts(ctx.sample));
   const saved = [];
-  for (const { languages, label, unix } of kLanguages) {
+  for (const { languages, label, unix, lang, words, converted } of kLanguages) {
     const page = await openPage(browser, `${origin}index.html`, ctx.downloads, log, languages);
     try {
       const shown = await control(page);
-      assert.equal(shown.label, 'AUTO.DAT as Windows writes it for', languages[0]);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), lang, languages[0]);
+      assert.equal(shown.label, words, languages[0]);
       assert.equal(shown.shown, label, languages[0]);
       assert.ok(shown.height >= 24 && shown.width >= 24, `${languages[0]}: the control is ${shown.width} by ${shown.height} px`);
-      assert.equal((await giveFile(page, path)).verdict, 'All 31 charts converted.');
+      assert.equal((await giveFile(page, path)).verdict, converted);
       assert.equal(await page.$eval('#convert-command', (n) => n.textContent), `LC_ALL=${unix} chart2auto every-byte.dat`);
       const autoDat = await save(page, ctx.downloads, '#save-auto-dat', 'AUTO.DAT');
       assertBytes(autoDat, runNative(ctx.native, path, unix).autoDat, `AUTO.DAT for ${languages[0]}`);

@@ -3,7 +3,7 @@
 // the layout at 1280 and 320 pixels.
 
 import assert from 'node:assert/strict';
-import { readFileSync, rmSync } from 'node:fs';
+import { readFileSync, rmSync, statSync, utimesSync, writeFileSync } from 'node:fs';
 
 import * as charts from './chart_files.mjs';
 import { clickRow, assertBytes, giveFile, save, settled, shownState, slowReads, sparseFile, writeTemp } from './page_harness.mjs';
@@ -76,7 +76,7 @@ export async function testWords(page, ctx) {
   await clickRow(page, typeEleven + 1);
   await page.waitForFunction((n) => document.getElementById('detail-title')?.textContent.startsWith(`Chart ${n}:`), {}, typeEleven + 1);
   const detail = await page.$eval('#detail', (node) => node.textContent);
-  assert.match(detail, /Chart type 11: points 1 to 13 of pointValueB and pointValueC are set to zero before the conversion; the longitudes are carried as they are\./);
+  assert.match(detail, /Chart type 11: points 1 to 13 of point values B and point values C are set to zero before the conversion; the longitudes are carried as they are\./);
   assert.doesNotMatch(detail, /carries no points/);
 }
 
@@ -85,7 +85,9 @@ export async function testWords(page, ctx) {
 // the hidden input is not a second control; long names wrap.
 export async function testAccessibility(page, ctx) {
   await giveFile(page, ctx.samplePath);
-  assert.deepEqual(await page.$$eval('[aria-live], [role=status], [role=alert], [role=log]', (nodes) => nodes.map((n) => n.id)), ['verdict']);
+  // The verdict, and the count of the charts chosen, which says when a
+  // chart is refused.
+  assert.deepEqual(await page.$$eval('[aria-live], [role=status], [role=alert], [role=log]', (nodes) => nodes.map((n) => n.id)), ['verdict', 'choice-count']);
   const tree = await page.accessibility.snapshot({ interestingOnly: true });
   const controls = [];
   (function walk(node) {
@@ -163,4 +165,91 @@ function contrast(a, b) {
   };
   const [hi, lo] = [luminance(a), luminance(b)].sort((x, y) => y - x);
   return (hi + 0.05) / (lo + 0.05);
+}
+
+// 8. The offers that show the file another way leave the focus on the
+// table they bring, not on the page.
+// The verdict, the one live region, is not said again when only the view
+// changes.
+export async function testViewFocus(page, ctx) {
+  const autoDat = writeTemp(ctx.work, 'AUTO.DAT', ctx.sampleAutoDat);
+  await giveFile(page, autoDat);
+  await page.evaluate(() => {
+    window.verdictChanges = 0;
+    new MutationObserver((changes) => { window.verdictChanges += changes.length; })
+      .observe(document.getElementById('verdict'), { childList: true, characterData: true, subtree: true });
+  });
+  for (const view of ['chart file', 'AUTO.DAT']) {
+    await page.click('#notes .offer button');
+    await page.waitForFunction(() => document.getElementById('records').dataset.filled === 'true');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'records', `the focus after showing it as ${view}`);
+  }
+  assert.equal(await page.evaluate(() => window.verdictChanges), 0, 'the same verdict said again');
+}
+
+// Two files dropped at once: the first is read, and the page says so.
+export async function testTwoDropped(page, ctx) {
+  await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
+  await page.evaluate((data) => {
+    const transfer = new DataTransfer();
+    const bytes = Uint8Array.from(atob(data), (c) => c.charCodeAt(0));
+    for (const name of ['first.dat', 'second.dat']) transfer.items.add(new File([bytes], name));
+    document.getElementById('drop-area').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+  }, Buffer.from(ctx.sample).toString('base64'));
+  await settled(page);
+  const shown = await shownState(page);
+  assert.equal(shown.name, 'first.dat');
+  assert.ok(shown.notes.includes('2 files were given at once; only the first, “first.dat”, is read: the page converts one file at a time.'), shown.notes.join(' | '));
+}
+
+// At 1280 px every column of every row is in the table's box, whatever the
+// texts' lengths and a bold row that stops the run; a text cut short is
+// there in full as the cell's title.
+export async function testWideTexts(page, ctx) {
+  const date = 0x015;
+  let file = charts.withBytes(ctx.sample, 3, date, [57, ...new TextEncoder().encode('1990-05-12, a Saturday, at noon by the kitchen clock, UT')]);
+  file = charts.withBytes(file, 2, charts.kPlaceText, [20, ...new TextEncoder().encode('WWWWWWWWWWWWWWWWWWWW')]);
+  file = charts.withInt32(file, 5, charts.kChartType, 40000);
+  await page.setViewport({ width: 1280, height: 900 });
+  await giveFile(page, writeTemp(ctx.work, 'long-texts.dat', file));
+  const fit = await page.evaluate(() => {
+    const box = document.getElementById('table-scroll').getBoundingClientRect();
+    const rows = [...document.querySelectorAll('#records tr')];
+    const out = rows.map((row) => row.lastElementChild.getBoundingClientRect().right - box.right).filter((over) => over > 0.5);
+    const cut = [...document.querySelectorAll('#records td')].filter((td) => td.scrollWidth > td.clientWidth && td.title !== td.textContent);
+    return { out, cut: cut.map((td) => td.textContent) };
+  });
+  assert.deepEqual(fit, { out: [], cut: [] }, 'columns beyond the box at 1280 px, and texts cut with no title');
+}
+
+// A file changed on disk after it was given: of another size, its reads
+// fail; of the same size and time, they find other bytes than the verdict
+// read. Either way the page says so, keeps nothing of it but its name, and
+// offers to choose it again, which reads it anew.
+export async function testChanged(page, ctx) {
+  const many = charts.resized(ctx.sample, 40 * charts.kChartSize);
+  const path = writeTemp(ctx.work, 'changing.dat', many);
+  const changed = () => page.waitForFunction(() => /^“.*” changed after it was given/.test(document.getElementById('verdict').textContent));
+  await giveFile(page, path);
+  writeFileSync(path, ctx.sample);
+  await page.click('#notes .offer button'); // choosing reads the file
+  await changed();
+  const shown = await shownState(page);
+  assert.deepEqual([shown.name, shown.save, shown.saveChoice, shown.rows, shown.notes], ['changing.dat', null, null, 0, ['Choose the file again']]);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('detail').childElementCount, document.getElementById('command').hidden,
+    document.activeElement.textContent]), [0, true, 'Choose the file again']);
+  const [chooser] = await Promise.all([page.waitForFileChooser(), page.click('#notes .offer button')]);
+  await page.evaluate(() => { delete document.documentElement.dataset.verdictMs; });
+  await chooser.accept([path]);
+  await settled(page);
+  assert.equal((await shownState(page)).verdict, 'All 31 charts converted.', 'the file read anew');
+
+  const same = writeTemp(ctx.work, 'same-size.dat', many);
+  const { atime, mtime } = statSync(same);
+  await giveFile(page, same);
+  writeFileSync(same, charts.withText(many, 1, charts.kName, 'Another name'));
+  utimesSync(same, atime, mtime);
+  await page.click('#notes .offer button');
+  await changed();
+  assert.equal((await shownState(page)).rows, 0, 'same size and time');
 }

@@ -121,3 +121,35 @@ export async function testLargeAutoDat(page, ctx) {
   times.sort((a, b) => a - b);
   return { times, heapAtVerdict, heapShown, size: records * kAuto };
 }
+
+// An AUTO.DAT of many more rows than the grid has pixels for (9,000,000,
+// 4.4 GB, sparse): Page Up and Down, Home and End keep the active row shown
+// and named.
+export async function testHugeAutoDat(page, ctx) {
+  const records = 9000000;
+  const path = sparseFile(ctx.work, 'HUGE-AUTO.DAT', ctx.sampleAutoDat, records * kAuto, ctx.sampleAutoDat);
+  await giveFile(page, path);
+  await page.click('#notes button');
+  await page.waitForFunction((n) => document.getElementById('records').getAttribute('aria-rowcount') === String(n + 1), {}, records);
+  await page.focus('#records');
+  const active = async (key) => {
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => document.getElementById('records').dataset.filled === 'true');
+    return page.evaluate(() => {
+      const id = document.getElementById('records').getAttribute('aria-activedescendant');
+      const row = id && document.getElementById(id);
+      return row && row.classList.contains('active') ? Number(row.dataset.index) : null;
+    });
+  };
+  let last = await active('End');
+  assert.equal(last, records - 1, 'End');
+  for (const [key, sign] of [['PageUp', -1], ['PageUp', -1], ['PageUp', -1], ['Home', -1], ['PageDown', 1], ['PageDown', 1], ['PageDown', 1]]) {
+    const now = await active(key);
+    assert.ok(now !== null && Math.sign(now - last) === sign, `${key} from row ${last}: the active row ${now} is not shown and named`);
+    last = now;
+  }
+  for (let i = 0; i < 20; ++i) await page.keyboard.press('PageDown');
+  assert.notEqual(await active('PageDown'), null, 'twenty-one pages down');
+  await page.$eval('#table-scroll', (box) => { box.scrollTop = box.scrollHeight / 2; });
+  assert.notEqual(await active('ArrowDown'), null, 'an arrow key after scrolling away');
+}

@@ -25,8 +25,9 @@ import { pathToFileURL } from 'node:url';
 import { testStates } from './page_access.mjs';
 import { testChoosing } from './page_choice.mjs';
 import { testCodePages } from './page_code_pages.mjs';
-import { testAccessibility, testLatestFileWins, testLayout, testUnreadable, testWords } from './page_faults.mjs';
-import { testFiles, testLargeAutoDat } from './page_files.mjs';
+import { testAccessibility, testChanged, testLatestFileWins, testLayout, testTwoDropped, testUnreadable, testViewFocus, testWideTexts, testWords } from './page_faults.mjs';
+import { testFiles, testHugeAutoDat, testLargeAutoDat } from './page_files.mjs';
+import { testLanguages } from './page_languages.mjs';
 import { assertBytes, giveFile, launch, openPage, runNative, save, serveSite } from './page_harness.mjs';
 import { testWheels } from './page_wheel.mjs';
 
@@ -81,14 +82,20 @@ async function main() {
     if (!release) {
       await part('files', timings, () => testFiles(page, ctx));
       const large = await part('300 MB', timings, () => testLargeAutoDat(page, ctx));
+      await part('9,000,000 rows', timings, () => testHugeAutoDat(page, ctx));
       await part('latest file', timings, () => testLatestFileWins(page, ctx));
       await part('unreadable', timings, () => testUnreadable(page, ctx));
       await part('words', timings, () => testWords(page, ctx));
       await part('accessibility', timings, () => testAccessibility(page, ctx));
       await part('layout', timings, () => testLayout(page, ctx));
+      await part('view focus', timings, () => testViewFocus(page, ctx));
+      await part('two dropped', timings, () => testTwoDropped(page, ctx));
+      await part('wide texts', timings, () => testWideTexts(page, ctx));
+      await part('changed', timings, () => testChanged(page, ctx));
       await part('wheels', timings, () => testWheels(page, ctx));
       await part('choosing', timings, () => testChoosing(page, ctx));
       await part('code pages', timings, () => testCodePages(browser, origin, ctx, log));
+      await part('languages', timings, () => testLanguages(browser, origin, ctx, log));
       const fresh = await openPage(browser, `${origin}index.html`, ctx.downloads, log);
       const shots = await part('states', timings, () => testStates(fresh, ctx));
       sample.sort((a, b) => a - b);

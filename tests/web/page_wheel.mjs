@@ -22,6 +22,11 @@ function drawn(page) {
       point: Number(l.dataset.point), x1: Number(l.getAttribute('x1')), y1: Number(l.getAttribute('y1')),
       x2: Number(l.getAttribute('x2')), y2: Number(l.getAttribute('y2')) })),
     words: [...document.querySelectorAll('#detail .wheel-table tbody tr')].map((row) => row.cells[svg.classList.contains('chart') ? 1 : 2]?.textContent),
+    headers: [...document.querySelectorAll('#detail .wheel-table thead th')].map((th) => th.textContent),
+    labels: [...svg.querySelectorAll('text.label')].map((t) => {
+      const box = t.getBBox();
+      return { cusp: t.textContent, x: box.x, y: box.y, width: box.width, height: box.height };
+    }),
   })));
 }
 
@@ -44,6 +49,13 @@ function assertWheels(wheels, chart, auto, api, what) {
       const want = screenAngle(longitudes[leader.point - 1], ascendant, api);
       const off = Math.min(Math.abs(angle - want), 360 - Math.abs(angle - want));
       assert.ok(off < 0.01, `${what}, ${wheel.kind}: point ${leader.point} drawn at ${angle.toFixed(3)}°, lies at ${want.toFixed(3)}°`);
+    }
+    assert.ok(wheel.headers.every((h) => h.trim() !== ''), `${what}: a header of the wheels in words is empty`);
+    for (const a of wheel.labels) {
+      for (const b of wheel.labels) {
+        const apart = a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+        if (Number(a.cusp) < Number(b.cusp)) assert.ok(apart, `${what}, ${wheel.kind}: the numbers of cusps ${a.cusp} and ${b.cusp} overlap`);
+      }
     }
     for (const a of wheel.markers) {
       for (const b of wheel.markers) {
@@ -91,7 +103,9 @@ export async function testWheels(page, ctx) {
   shared.forEach((l, i) => { file = charts.withDouble(file, 2, charts.kPointLongitude + 8 * i, l); });
   file = charts.withDouble(file, 3, charts.kPointLongitude + 8 * 4, 1.5e38);
   file = charts.withDouble(file, 3, charts.kPointLongitude + 8 * 5, -1e20);
-  await checkCharts(page, ctx, writeTemp(ctx.work, 'wheels.dat', file), file, [2, 3], (n, wheels) => {
+  // Chart 4's cusps crowd: 1 to 6 a degree apart, 7 to 12 opposite them.
+  for (let i = 0; i < 12; ++i) file = charts.withDouble(file, 4, charts.kCusps + 8 * i, 100 + (i % 6) + (i >= 6 ? 180 : 0));
+  await checkCharts(page, ctx, writeTemp(ctx.work, 'wheels.dat', file), file, [2, 3, 4], (n, wheels) => {
     if (n !== 3) return;
     const words = wheels[0].words;
     assert.equal(words[12 + 4], `${inSign(turn(api.normalizeDegrees(1.5e38)))} (stored as 1.5e+38)`, 'point 5 in words');
