@@ -87,8 +87,9 @@ test-windows:
 	@tools/test-windows
 
 # Reads the code pages of every Windows locale off Windows under Wine into
-# src/platform/code_page_data.cc and tests/data/unix-locales.tsv (about a
-# minute); `git diff` shows what changed. `make test-windows` reads them
+# src/platform/code_page_data.cc and tests/data/unix-locales.tsv (a few
+# minutes: one run for each of some 600 locales); `git diff` shows what
+# changed. `make test-windows` reads them
 # again and compares.
 .PHONY: code-pages
 

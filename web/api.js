@@ -6,18 +6,31 @@
 /**
  * Loads the module. Resolves to an object whose functions each take a whole
  * file as a Uint8Array (or ArrayBuffer) and give what the console tools
- * would give for it:
+ * would give for it on a Windows system of a pair of code pages, `pair`
+ * ({ ansi, oem }, such as an entry of codePages().locales; by default the
+ * pair of codePages().default, 1252/437):
  *
- *   convert(chartFile)  -> { exitCode, autoDat: Uint8Array, report: string }
- *   check(chartFile)    -> object      (autodump --check --json, parsed)
- *   checkText(chartFile, fileName = "chart file") -> string   (autodump --check)
- *   dump(file, { layout = 'auto', format = 'table' } = {}) -> string
+ *   convert(chartFile, pair)  -> { exitCode, autoDat: Uint8Array, report: string }
+ *   check(chartFile, pair)    -> object      (autodump --check --json, parsed)
+ *   checkText(chartFile, fileName = "chart file", pair) -> string   (autodump --check)
+ *   dump(file, { layout = 'auto', format = 'table', pair } = {}) -> string
  *       autodump [--charts] [--json | --csv]: layout 'auto' for AUTO.DAT
  *       records, 'charts' for chart records; format 'table', 'json' (JSON
- *       Lines) or 'csv'. Another layout or format throws a RangeError.
+ *       Lines) or 'csv'. Another layout or format throws a RangeError; so
+ *       does, in every call, a pair that no Windows system has.
  *
  *   layouts()           -> object      (the records and the run, as data)
  *   normalizeDegrees(x) -> number      (the converter's reduction to one turn)
+ *   codePages()         -> { default, locales }
+ *   localeOf(tag)       -> locale      (of a language tag, such as navigator.language)
+ *
+ * codePages() lists every Windows locale, in the order of the module's
+ * data, as { name ("pl-PL"), ansi (1250), oem (852), unix ("pl_PL.UTF-8": a
+ * Unix locale under which the console converter writes what a system of
+ * the locale writes) }; default is the one of a language that Windows does
+ * not know ("en-US"). localeOf gives the entry of the longest part of the
+ * tag that Windows knows ("pt-BR-u-nu-latn" is pt-BR, "de-US" de), or the
+ * default.
  *
  * layouts() describes, from the converter's own tables: chart and auto,
  * each { recordSize, fields: [{ name, offset, size, kind, count }] } with
@@ -60,43 +73,65 @@ async function createChart2auto() {
     return wasm.HEAPU8.slice(at, at + wasm._Chart2autoBytesSize());
   };
   const kLayouts = { auto: 0, charts: 1 };
-
-  // The text of an autodump call given a file and a format's name; a call
-  // that refuses the name (-1) or fails (-2, its text the reason) throws.
-  function textOf(file, format, call) {
-    return withBytes(encoder.encode(format), (name, nameSize) =>
-      withBytes(file, (at, size) => {
-        const status = call(at, size, name, nameSize);
-        if (status === -1) throw new RangeError(`no such format: ${format}`);
-        if (status < 0) throw new Error(text());
-        return text();
-      }));
-  }
-  const checkIn = (chartFile, format, fileName) =>
-    withBytes(encoder.encode(fileName), (fileNameAt, fileNameSize) =>
-      textOf(chartFile, format, (at, size, name, nameSize) =>
-        wasm._Chart2autoCheck(at, size, name, nameSize, fileNameAt, fileNameSize)));
+  const kUnknownPair = -3;
 
   const freeze = (value) => {
     if (value && typeof value === 'object') Object.values(value).forEach(freeze);
     return Object.freeze(value);
   };
-  const layouts = freeze(JSON.parse(decoder.decode(
-    wasm.HEAPU8.subarray(wasm._Chart2autoLayouts(), wasm._Chart2autoLayouts() + wasm._Chart2autoLayoutsSize()))));
+  const json = (at, size) => JSON.parse(decoder.decode(wasm.HEAPU8.subarray(at, at + size)));
+  const layouts = freeze(json(wasm._Chart2autoLayouts(), wasm._Chart2autoLayoutsSize()));
+  const codePages = (() => {
+    const data = json(wasm._Chart2autoCodePages(), wasm._Chart2autoCodePagesSize());
+    const locales = data.locales.map(([name, ansi, oem, unix]) => ({ name, ansi, oem, unix }));
+    return freeze({ default: locales.find((l) => l.name === data.default), locales });
+  })();
 
+  // The pages of a pair as the module takes them: -1 for no page at all.
+  const page = (number) => (Number.isInteger(number) ? number : -1);
+  // Calls the module with the file and the pair's pages after the other
+  // arguments; a pair that no Windows system has (-3) throws.
+  function withPair(file, pair, call) {
+    return withBytes(file, (at, size) => {
+      const status = call(at, size, page(pair.ansi), page(pair.oem));
+      if (status === kUnknownPair) throw new RangeError(`no Windows system has the code pages ${pair.ansi}/${pair.oem}`);
+      return status;
+    });
+  }
+
+  // The text of an autodump call given a file, a format's name and a pair; a
+  // call that refuses the name (-1) or fails (-2, its text the reason) throws.
+  function textOf(file, format, pair, call) {
+    return withBytes(encoder.encode(format), (name, nameSize) => {
+      const status = withPair(file, pair, (at, size, ansi, oem) => call(at, size, name, nameSize, ansi, oem));
+      if (status === -1) throw new RangeError(`no such format: ${format}`);
+      if (status < 0) throw new Error(text());
+      return text();
+    });
+  }
+  const checkIn = (chartFile, format, fileName, pair) =>
+    withBytes(encoder.encode(fileName), (fileNameAt, fileNameSize) =>
+      textOf(chartFile, format, pair, (at, size, name, nameSize, ansi, oem) =>
+        wasm._Chart2autoCheck(at, size, name, nameSize, fileNameAt, fileNameSize, ansi, oem)));
+  const localeOf = (tag) => withBytes(encoder.encode(String(tag)), (at, size) =>
+    codePages.locales[wasm._Chart2autoLocaleOfTag(at, size)]);
+
+  const byDefault = codePages.default;
   return {
     layouts: () => layouts,
     normalizeDegrees: (x) => wasm._Chart2autoNormalizeDegrees(x),
-    convert(chartFile) {
-      const exitCode = withBytes(chartFile, (at, size) => wasm._Chart2autoConvert(at, size));
+    codePages: () => codePages,
+    localeOf,
+    convert(chartFile, pair = byDefault) {
+      const exitCode = withPair(chartFile, pair, (at, size, ansi, oem) => wasm._Chart2autoConvert(at, size, ansi, oem));
       return { exitCode, autoDat: bytes(), report: text() };
     },
-    check: (chartFile) => JSON.parse(checkIn(chartFile, 'json', '')),
-    checkText: (chartFile, fileName = 'chart file') => checkIn(chartFile, 'table', fileName),
-    dump(file, { layout = 'auto', format = 'table' } = {}) {
+    check: (chartFile, pair = byDefault) => JSON.parse(checkIn(chartFile, 'json', '', pair)),
+    checkText: (chartFile, fileName = 'chart file', pair = byDefault) => checkIn(chartFile, 'table', fileName, pair),
+    dump(file, { layout = 'auto', format = 'table', pair = byDefault } = {}) {
       if (!Object.hasOwn(kLayouts, layout)) throw new RangeError(`no such layout: ${layout}`);
-      return textOf(file, format, (at, size, name, nameSize) =>
-        wasm._Chart2autoDump(at, size, kLayouts[layout], name, nameSize));
+      return textOf(file, format, pair, (at, size, name, nameSize, ansi, oem) =>
+        wasm._Chart2autoDump(at, size, kLayouts[layout], name, nameSize, ansi, oem));
     },
   };
 }

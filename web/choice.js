@@ -1,7 +1,7 @@
 // Charts of the person's choosing, from a file that holds more than a run
 // takes: which may still be chosen, the chart file of the choice (the
 // file's header record, then the chosen charts in the file's order), and
-// the console command that does the same.
+// the console commands that convert the same, or the whole file.
 'use strict';
 
 const Chart2autoChoice = (() => {
@@ -44,13 +44,20 @@ const Chart2autoChoice = (() => {
   }
 
   // A file name as one word for a POSIX shell.
-  const shellWord = (name) => (/^[\w./-]+$/.test(name) ? name : `'${name.replace(/'/g, "'\\''")}'`);
+  const shellWord = (name) => (/^[\w./@-]+$/.test(name) ? name : `'${name.replace(/'/g, "'\\''")}'`);
+
+  // The console converter run as a Windows system of the locale's pair
+  // would run: LC_ALL names its Unix locale.
+  const converter = (locale) => `LC_ALL=${shellWord(locale.unix)} chart2auto`;
+
+  // What the page's conversion of a file is on the console.
+  const convertCommand = (fileName, locale) => `${converter(locale)} ${shellWord(fileName)}`;
 
   // What the same choice is on the console: autodump writes the header
   // record and the chosen charts, and the converter reads them.
-  function consoleCommand(fileName, headerRecord, chosen) {
+  function consoleCommand(fileName, headerRecord, chosen, locale) {
     return `autodump --charts --records ${recordList([headerRecord, ...inFileOrder(chosen)])} --raw ` +
-      `${shellWord(fileName)} | chart2auto`;
+      `${shellWord(fileName)} | ${converter(locale)}`;
   }
 
   // The name of the chart file of a choice: "big-chosen.dat".
@@ -59,7 +66,7 @@ const Chart2autoChoice = (() => {
     return dot > 0 ? `${fileName.slice(0, dot)}-chosen${fileName.slice(dot)}` : `${fileName}-chosen`;
   }
 
-  return { inFileOrder, toggle, chartFileOf, recordList, consoleCommand, choiceFileName };
+  return { inFileOrder, toggle, chartFileOf, recordList, convertCommand, consoleCommand, choiceFileName };
 })();
 
 if (typeof module === 'object' && module.exports) module.exports = Chart2autoChoice;

@@ -3,6 +3,8 @@
 // first, then AUTO.DAT to save, what the page sees in the file, and the
 // records. The latest file given wins: whatever an earlier file was still
 // doing is dropped, and Save saves the AUTO.DAT of the file named on screen.
+// Every run is that of a Windows system of the locale chosen
+// (Chart2autoCodePages); choosing another runs the file on screen again.
 // Everything runs here; the file goes nowhere.
 'use strict';
 
@@ -18,17 +20,29 @@
     choiceCount: $('choice-count'), convertChoice: $('convert-choice'), stopChoosing: $('stop-choosing'),
     choiceCommand: $('choice-command'), caption: $('table-caption'), scroll: $('table-scroll'),
     sizer: $('table-sizer'), table: $('records'), hint: $('table-hint'), detail: $('detail'), panes: $('panes'),
+    codePages: $('code-pages'), convertCommand: $('convert-command'),
   };
   Chart2autoTable.attach({ scroll: ui.scroll, sizer: ui.sizer, table: ui.table, caption: ui.caption });
 
-  let api = null;
+  let chart2auto = null; // the module's API
+  let api = null; // the same, its runs and dumps those of the locale chosen
+  let locale = null;
   let layouts = null;
+  // The module's API as a Windows system of the locale's pair.
+  const asSystemOf = (chosen) => ({
+    ...chart2auto,
+    convert: (bytes) => chart2auto.convert(bytes, chosen),
+    check: (bytes) => chart2auto.check(bytes, chosen),
+    dump: (bytes, options) => chart2auto.dump(bytes, { ...options, pair: chosen }),
+  });
   // While the person looks at the drop area: the module's paths run once
   // over blank records, a whole run and a short one, so that a real file
   // finds their code compiled. Then, for automation, the mark that a file
   // can be given.
   const ready = createChart2auto().then((loaded) => {
-    api = loaded;
+    chart2auto = loaded;
+    locale = Chart2autoCodePages.attach(ui.codePages, chart2auto, navigator.languages || [navigator.language], chooseLocale);
+    api = asSystemOf(locale);
     layouts = api.layouts();
     const blank = new Uint8Array(sniff.fileFacts(0, layouts).bytesRead);
     for (const bytes of [blank, blank.subarray(0, layouts.chart.recordSize - 1)]) {
@@ -111,6 +125,19 @@
     render();
   }
 
+  // Another system's AUTO.DAT: the file on screen, and its choice, run again.
+  function chooseLocale(chosen) {
+    locale = chosen;
+    api = asSystemOf(chosen);
+    if (!shown) return;
+    const started = performance.now();
+    delete document.documentElement.dataset.verdictMs;
+    shown.own = converted(shown.own.head, shown.file.size);
+    if (shown.choice) shown.choice.converted = converted(shown.choice.bytes, shown.choice.bytes.length);
+    render(Chart2autoTable.active());
+    markVerdict(shown.token, started);
+  }
+
   // The converted bytes whose verdict, report and AUTO.DAT are on screen.
   const current = () => (shown.choice ? shown.choice.converted : shown.own);
 
@@ -161,7 +188,7 @@
     const n = shown.chosen.size;
     ui.choiceCount.textContent = `${n} of ${most} chosen${n === most ? ': as many as a run takes' : ''}.`;
     ui.convertChoice.disabled = n === 0;
-    ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen);
+    ui.choiceCommand.textContent = choice.consoleCommand(shown.name, 0, shown.chosen, locale);
   }
 
   function currentView() {
@@ -173,7 +200,8 @@
     return Chart2autoViews.runView(api, layouts, current(), chosen ? (i) => chosen.numbers[i] : null);
   }
 
-  function render() {
+  // keepRow: the row to keep active, if the table shows it still.
+  function render(keepRow = -1) {
     const { run, outcome } = current();
     const inChoice = Boolean(shown.choice);
     ui.fileName.textContent = inChoice ? `${shown.name}: the charts chosen` : shown.name;
@@ -184,15 +212,17 @@
     const { save } = outcome;
     ui.save.hidden = !save;
     if (save) Object.assign(ui.save, { textContent: save.label, className: save.primary ? '' : 'secondary' });
+    ui.convertCommand.textContent = inChoice ? choice.consoleCommand(shown.name, 0, new Set(shown.choice.numbers), locale)
+      : choice.convertCommand(shown.name, locale);
     ui.saveChoice.hidden = !inChoice;
     if (inChoice) ui.saveChoice.textContent = `Save the chart file of the choice (${choice.choiceFileName(shown.name)})`;
     renderNotes();
     renderChoosing();
-    showTable(currentView());
+    showTable(currentView(), keepRow);
   }
 
   let tables = 0; // tables shown so far: a detail read for an earlier one is dropped
-  function showTable(view) {
+  function showTable(view, keepRow) {
     const mine = ++tables;
     ui.hint.textContent = view.hint;
     ui.panes.hidden = view.source.count === 0;
@@ -201,7 +231,7 @@
       onActive: (i) => view.load(i).then(() => {
         if (tables === mine && Chart2autoTable.active() === i) Chart2autoDetail.show(ui.detail, api, layouts, view.detailOf(i));
       }, () => {}),
-    }, view.firstActive);
+    }, keepRow >= 0 && keepRow < view.source.count ? keepRow : view.firstActive);
   }
 
   async function convertChoice() {

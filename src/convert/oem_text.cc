@@ -35,9 +35,14 @@ size_t ToOemText(ByteSpan text, std::span<uint8_t> out) {
     // A zero byte ends its piece: it and the rest of the piece are dropped.
     const size_t kept = LengthBeforeZero(piece);
     if (kept > 0) std::memcpy(buffer.data(), piece.data(), kept);
-    buffer[kept] = 0;
+    // Zeros after the piece, not what an earlier piece left: a system whose
+    // characters take two bytes reads a last lead byte's zero as its trail,
+    // and goes on converting what follows. What it gives is no longer than
+    // the piece.
+    std::fill(buffer.begin() + kept, buffer.end(), 0);
     AnsiToOemInPlace(buffer.data());
-    const size_t converted = std::strlen(buffer.data());
+    const size_t converted =
+        static_cast<size_t>(std::find(buffer.begin(), buffer.begin() + kept, 0) - buffer.begin());
     if (converted > 0) std::memcpy(out.data() + written, buffer.data(), converted);
     written += converted;
   } while (!text.empty());

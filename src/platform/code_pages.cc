@@ -22,7 +22,7 @@ bool LessIgnoringCase(std::string_view a, std::string_view b) {
 
 // The Windows script or name that a Unix locale's modifier stands for.
 struct Modifier {
-  std::string_view unix;
+  std::string_view modifier;
   std::string_view script;
 };
 constexpr Modifier kScriptModifiers[] = {
@@ -38,6 +38,33 @@ std::pair<std::string_view, std::string_view> SplitAt(std::string_view text,
                                                       std::string_view separators) {
   const size_t at = std::min(text.find_first_of(separators), text.size());
   return {text.substr(0, at), text.substr(at)};
+}
+
+// The Windows name in Unix form: language[_REGION].UTF-8[@modifier], the
+// script and variant as the modifier that Wine reads as them.
+std::string UnixFormOfName(std::string_view name) {
+  auto [language, rest] = SplitAt(name, "-");
+  std::string region;
+  std::string_view modifier;
+  if (language == "ssy") {
+    language = "aa";
+    modifier = "saaho";
+  }
+  while (!rest.empty()) {
+    std::string_view part;
+    std::tie(part, rest) = SplitAt(rest.substr(1), "-");
+    if (part == "valencia") modifier = part;
+    for (const Modifier& known : kScriptModifiers) {
+      if (known.script.substr(1) == part) modifier = known.modifier;
+    }
+    if (part.size() == 2 ||
+        (part.size() == 3 && std::isdigit(static_cast<unsigned char>(part[0])))) {
+      region.assign("_").append(part);
+    }
+  }
+  std::string unixName = std::string(language).append(region).append(".UTF-8");
+  if (!modifier.empty()) unixName.append("@").append(modifier);
+  return unixName;
 }
 
 }  // namespace
@@ -78,12 +105,23 @@ std::string WindowsLocaleOfUnix(std::string_view unixName) {
   std::string name(language);
   std::string_view variant;
   for (const Modifier& known : kScriptModifiers) {
-    if (modifier == known.unix) name += known.script;
+    if (modifier == known.modifier) name += known.script;
   }
   if (modifier == "saaho") name = "ssy";
   if (modifier == "valencia") variant = "-valencia";
   if (hasTerritory) name.append("-").append(territory);
   return name.append(variant);
+}
+
+std::string UnixFormOf(const WindowsLocale& locale) {
+  std::string own = UnixFormOfName(locale.name);
+  if (PairOfUnixLocale(own) == locale.pair) return own;
+  for (const WindowsLocale& other : kWindowsLocales) {
+    if (other.pair != locale.pair) continue;
+    std::string unixName = UnixFormOfName(other.name);
+    if (PairOfUnixLocale(unixName) == locale.pair) return unixName;
+  }
+  return own;
 }
 
 CodePagePair PairOfUnixLocale(std::string_view unixName) {

@@ -27,6 +27,12 @@ const PageTable* FindPageTable(uint16_t page);
 // ignored, and so is a modifier that names no script.
 std::string WindowsLocaleOfUnix(std::string_view unixName);
 
+// A Unix locale under which a POSIX build converts as a Windows system of
+// this locale does: its name in Unix form ("pl-PL" is "pl_PL.UTF-8",
+// "sr-Latn-RS" "sr_RS.UTF-8@latin") where Wine maps that back to a locale of
+// the same pair, else that of the first such locale of the same pair.
+std::string UnixFormOf(const WindowsLocale& locale);
+
 // The pair of a Windows system whose locale Wine makes of the Unix locale
 // name; kDefaultCodePages where Windows knows no such locale, or where it
 // has no code pages of its own.

@@ -71,8 +71,12 @@ bool IsInteractive(PlatformHandle handle) {
   return GetConsoleMode(ToHandle(handle), &mode) != 0;
 }
 
+// A pipe whose reader has gone: Windows says "no data" (the pipe is being
+// closed); a pipe that leads out of Wine into a Unix process says that no
+// process is on its other end.
 bool IsClosedPipe(int32_t errorCode) {
-  return errorCode == ERROR_BROKEN_PIPE || errorCode == ERROR_NO_DATA;
+  return errorCode == ERROR_BROKEN_PIPE || errorCode == ERROR_NO_DATA ||
+         errorCode == ERROR_PIPE_NOT_CONNECTED;
 }
 
 std::string ErrorText(int32_t errorCode) {

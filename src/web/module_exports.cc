@@ -5,7 +5,9 @@
 // read back through Chart2autoBytes and Chart2autoText. Output formats are
 // passed by name, as UTF-8 bytes and their count. Failures are caught where
 // the console programs catch them: RunReportingFailure for the converter,
-// RunRequest for autodump.
+// RunRequest for autodump. Each call names the pair of code pages of the
+// Windows system whose AUTO.DAT it stands for, and returns -3, doing
+// nothing, for a pair that no Windows system has.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,12 +23,35 @@
 #include "driver/run_conversion.h"
 #include "dump/formats/format_table.h"
 #include "dump/program/run_autodump.h"
+#include "platform/code_page.h"
 
 namespace chart2auto {
 namespace {
 
 // The name the reports give for the module's code.
 constexpr char kModuleName[] = "chart2auto";
+
+constexpr int kUnknownPair = -3;
+
+// For the length of one call the converter acts as a Windows system of the
+// pair, and afterwards as one of the default pair: the module never takes a
+// pair from its environment, which a browser fills from its own language,
+// nor from an earlier call.
+class CodePagesOfCall {
+ public:
+  CodePagesOfCall(int ansi, int oem)
+      : chosen_(IsPage(ansi) && IsPage(oem) &&
+                ChooseCodePages({static_cast<uint16_t>(ansi), static_cast<uint16_t>(oem)})) {}
+  ~CodePagesOfCall() { ChooseCodePages(kDefaultCodePages); }
+  CodePagesOfCall(const CodePagesOfCall&) = delete;
+  CodePagesOfCall& operator=(const CodePagesOfCall&) = delete;
+
+  bool chosen() const { return chosen_; }
+
+ private:
+  static bool IsPage(int page) { return page > 0 && page <= UINT16_MAX; }
+  bool chosen_;
+};
 
 struct Results {
   std::vector<uint8_t> bytes;
@@ -77,17 +102,22 @@ using chart2auto::Last;
 
 extern "C" {
 
-// The exit code of the console converter given this chart file.
-int Chart2autoConvert(const uint8_t* file, size_t size) {
+// The exit code of the console converter given this chart file on a
+// system of the pair ansi/oem.
+int Chart2autoConvert(const uint8_t* file, size_t size, int ansi, int oem) {
+  const chart2auto::CodePagesOfCall pair(ansi, oem);
+  if (!pair.chosen()) return chart2auto::kUnknownPair;
   return chart2auto::Convert(ByteSpan(file, size), Last());
 }
 
-// autodump --check in the format named "table" (the file is called
-// fileName in the text) or "json". Returns 1 when a chart stops the run,
-// else 0, as autodump's exit code; -1 for a format's name without a form
-// for the check, -2 for a failure.
+// autodump --check on a system of the pair ansi/oem, in the format named
+// "table" (the file is called fileName in the text) or "json". Returns 1
+// when a chart stops the run, else 0, as autodump's exit code; -1 for a
+// format's name without a form for the check, -2 for a failure.
 int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t formatSize,
-                    const char* fileName, size_t nameSize) {
+                    const char* fileName, size_t nameSize, int ansi, int oem) {
+  const chart2auto::CodePagesOfCall pair(ansi, oem);
+  if (!pair.chosen()) return chart2auto::kUnknownPair;
   chart2auto::DumpOptions options;
   options.action = chart2auto::DumpOptions::Action::kCheck;
   options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));
@@ -97,11 +127,13 @@ int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t
 }
 
 // autodump's dump of AUTO.DAT records (charts 0) or chart records (charts
-// 1) in the format named "table", "json" or "csv". Returns 0, -1 for
-// another format's name (the raw form would only give the caller's bytes
-// back), or -2 for a failure.
+// 1) in the format named "table", "json" or "csv", their texts those of a
+// system of the pair ansi/oem. Returns 0, -1 for another format's name (the
+// raw form would only give the caller's bytes back), or -2 for a failure.
 int Chart2autoDump(const uint8_t* file, size_t size, int charts, const char* format,
-                   size_t formatSize) {
+                   size_t formatSize, int ansi, int oem) {
+  const chart2auto::CodePagesOfCall pair(ansi, oem);
+  if (!pair.chosen()) return chart2auto::kUnknownPair;
   chart2auto::DumpOptions options;
   options.layout = charts ? chart2auto::RecordLayout::kChart : chart2auto::RecordLayout::kAuto;
   options.format = chart2auto::FormatNamed(std::string_view(format, formatSize));

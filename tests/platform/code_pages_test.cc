@@ -74,6 +74,28 @@ TEST(CodePagesTest, UnixLocaleNamesAsWineReadsThem) {
   for (const auto& [unix, windows] : cases) EXPECT_EQ(WindowsLocaleOfUnix(unix), windows) << unix;
 }
 
+TEST(CodePagesTest, AWindowsLocaleInUnixFormGivesItsPair) {
+  const std::map<std::string, std::string> cases = {
+      {"pl-PL", "pl_PL.UTF-8"},
+      {"de", "de.UTF-8"},
+      {"es-419", "es_419.UTF-8"},
+      {"sr-Latn-RS", "sr_RS.UTF-8@latin"},
+      {"uz-Cyrl-UZ", "uz_UZ.UTF-8@cyrillic"},
+      {"ca-ES-valencia", "ca_ES.UTF-8@valencia"},
+      {"ssy-ER", "aa_ER.UTF-8@saaho"},
+      {"en-US", "en_US.UTF-8"},
+  };
+  for (const auto& [name, unix] : cases) {
+    const WindowsLocale* locale = FindWindowsLocale(name);
+    ASSERT_NE(locale, nullptr) << name;
+    EXPECT_EQ(UnixFormOf(*locale), unix) << name;
+    EXPECT_EQ(WindowsLocaleOfUnix(unix), name) << name;
+  }
+  for (const WindowsLocale& locale : kWindowsLocales) {
+    EXPECT_EQ(PairName(PairOfUnixLocale(UnixFormOf(locale))), PairName(locale.pair)) << locale.name;
+  }
+}
+
 TEST(CodePagesTest, TheFirstLocaleVariableThatIsSetAndNotEmptyDecides) {
   using Environment = std::map<std::string, const char*>;
   const auto locale = [](const Environment& environment) {

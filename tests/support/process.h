@@ -15,6 +15,8 @@ inline constexpr int kTerminalPatienceMs = 10000;
 struct ProcessOptions {
   std::vector<std::string> args;  // after the program's name
   std::string workDir;            // empty: the test's own
+  // NAME=VALUE entries set for the program over the test's own environment.
+  std::vector<std::string> environment;
 
   // kTerminal: a pseudo-terminal where nobody types; it hangs up after
   // kTerminalPatienceMs, so that a program that waits for typing still ends.

@@ -51,7 +51,7 @@ function randomBytes(seed, size) {
 }
 
 // Every byte 1..255 in the texts: the code page, the trimming, the counted lengths.
-function everyByteInTexts(file) {
+export function everyByteInTexts(file) {
   let copy = file;
   for (let chart = 1; chart <= 3; ++chart) {
     const from = 1 + (chart - 1) * 85;

@@ -1,19 +1,23 @@
 // The page's own logic apart from drawing, under Node's test runner: the
 // calendar, the spreading of markers, what a file looks like, the words of
-// a verdict, the comparison of a chart with its AUTO.DAT record and the
-// choosing of charts. The layouts and the runs come from the built module.
+// a verdict, the comparison of a chart with its AUTO.DAT record, the
+// choosing of charts, and the Windows systems offered and the console
+// commands shown for them. The layouts and the runs come from the built
+// module; the commands are run by the shell with the console programs.
 //
-//   CHART2AUTO_SITE_DIR, CHART2AUTO_SOURCE_DIR as for module_test.mjs
+//   CHART2AUTO_SITE_DIR, CHART2AUTO_SOURCE_DIR, CHART2AUTO_NATIVE as for module_test.mjs
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { join } from 'node:path';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
 import { describe, test } from 'node:test';
 
 import * as charts from './chart_files.mjs';
 
-const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source } = process.env;
+const { CHART2AUTO_SITE_DIR: site, CHART2AUTO_SOURCE_DIR: source, CHART2AUTO_NATIVE: native } = process.env;
 const require = createRequire(import.meta.url);
 const web = (name) => require(join(source, 'web', name));
 const { calendarDate } = web('calendar.js');
@@ -22,6 +26,7 @@ const sniff = web('sniff.js');
 const words = web('verdict.js');
 const compare = web('compare.js');
 const choice = web('choice.js');
+const codePages = web('code_pages.js');
 
 const { createChart2auto } = await import(join(site, 'chart2auto.mjs'));
 const api = await createChart2auto();
@@ -290,9 +295,63 @@ describe('charts of the person’s choosing', () => {
   test('the chart file of a choice, and the console command that makes the same', () => {
     assert.deepEqual(choice.chartFileOf(Uint8Array.of(1, 2), [Uint8Array.of(3), Uint8Array.of(4, 5)]), Uint8Array.of(1, 2, 3, 4, 5));
     assert.equal(choice.recordList([0, 40, 41, 42, 45, 47, 48]), '0,40-42,45,47-48');
-    assert.equal(choice.consoleCommand('big.dat', 0, new Set([42, 40, 41, 45])), 'autodump --charts --records 0,40-42,45 --raw big.dat | chart2auto');
-    assert.equal(choice.consoleCommand("Anna's charts.dat", 0, new Set([3])), "autodump --charts --records 0,3 --raw 'Anna'\\''s charts.dat' | chart2auto");
+    const us = api.localeOf('en-US');
+    assert.equal(choice.consoleCommand('big.dat', 0, new Set([42, 40, 41, 45]), us),
+      'autodump --charts --records 0,40-42,45 --raw big.dat | LC_ALL=en_US.UTF-8 chart2auto');
+    assert.equal(choice.consoleCommand("Anna's charts.dat", 0, new Set([3]), api.localeOf('pl')),
+      "autodump --charts --records 0,3 --raw 'Anna'\\''s charts.dat' | LC_ALL=pl.UTF-8 chart2auto");
     assert.equal(choice.choiceFileName('big.dat'), 'big-chosen.dat');
     assert.equal(choice.choiceFileName('charts'), 'charts-chosen');
+  });
+});
+
+describe('the Windows systems offered', () => {
+  test('the browser\'s first language that Windows knows chooses, else en-US', () => {
+    for (const [languages, name] of [[['pl-PL', 'en'], 'pl-PL'], [['de'], 'de'], [['xx', 'de-AT'], 'de-AT'],
+      [['de-US'], 'de'], [['en-GB', 'pl'], 'en-GB'], [['xx'], 'en-US'], [[], 'en-US']]) {
+      assert.equal(codePages.fromLanguages(api, languages).name, name, languages.join(', '));
+    }
+  });
+
+  test('each in its own language with its pair, every locale offered once as one of its pair', () => {
+    assert.equal(codePages.ownName('pl-PL'), 'Polski (Polska)');
+    assert.equal(codePages.ownName('de-DE'), 'Deutsch (Deutschland)');
+    const { locales } = api.codePages();
+    const { sorted, shownAs } = codePages.offers(locales);
+    const labels = sorted.map((o) => o.label);
+    for (const label of ['Polski (Polska): 1250 → 852', 'Deutsch (Deutschland): 1252 → 850', 'English (United States): 1252 → 437',
+      'Русский (Россия): 1251 → 866', 'Ελληνικά (Ελλάδα): 1253 → 737']) {
+      assert.ok(labels.includes(label), label);
+    }
+    assert.equal(new Set(labels).size, labels.length, 'no label twice');
+    assert.ok(sorted.length < locales.length, 'a language alone gives way to its own country');
+    assert.equal(shownAs.get('pl'), 'pl-PL');
+    assert.equal(shownAs.get('de'), 'de-DE');
+    const offered = new Map(sorted.map((o) => [o.locale.name, o.locale]));
+    for (const locale of locales) {
+      const shown = offered.get(shownAs.get(locale.name));
+      assert.ok(shown, `${locale.name} is offered`);
+      assert.deepEqual([shown.ansi, shown.oem], [locale.ansi, locale.oem], `${locale.name} as ${shown.name}`);
+    }
+  });
+
+  test('the console commands shown run as shown and write what the page writes', () => {
+    assert.ok(native, 'CHART2AUTO_NATIVE names the console converter');
+    const dir = mkdtempSync(join(tmpdir(), 'chart2auto-command-'));
+    const path = `${dirname(native)}:${process.env.PATH}`;
+    const everyByte = charts.everyByteInTexts(sample);
+    try {
+      for (const [tag, fileName] of [['pl-PL', 'charts.dat'], ['de', "Anna's charts.dat"], ['sr-Latn-RS', 'c.dat'], ['ru', 'c.dat'], ['xx', 'c.dat']]) {
+        const locale = api.localeOf(tag);
+        writeFileSync(join(dir, fileName), everyByte);
+        const command = choice.convertCommand(fileName, locale);
+        const run = spawnSync('sh', ['-c', command], { cwd: dir, env: { PATH: path } });
+        assert.equal(run.status, 0, `${command}: ${run.stderr}`);
+        assert.ok(readFileSync(join(dir, 'AUTO.DAT')).equals(Buffer.from(api.convert(everyByte, locale).autoDat)), command);
+        rmSync(join(dir, 'AUTO.DAT'));
+      }
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
   });
 });

@@ -114,12 +114,13 @@ test('a chart type out of range in chart 5 stops the run after four records', ()
   });
 });
 
-// The console converter's run of file in a folder of its own.
-function runNative(file) {
+// The console converter's run of file in a folder of its own, under the
+// Unix locale given (none: the C locale).
+function runNative(file, locale = 'C') {
   const dir = mkdtempSync(join(tmpdir(), 'chart2auto-'));
   try {
     writeFileSync(join(dir, 'charts.dat'), file);
-    const run = spawnSync(native, ['charts.dat'], { cwd: dir });
+    const run = spawnSync(native, ['charts.dat'], { cwd: dir, env: { ...process.env, LC_ALL: locale } });
     return { exitCode: run.status, report: run.stdout.toString('latin1'), autoDat: readFileSync(join(dir, 'AUTO.DAT')) };
   } finally {
     rmSync(dir, { recursive: true, force: true });
@@ -129,9 +130,10 @@ function runNative(file) {
 // The report with its module name and address, which differ by design, left out.
 const withoutPlace = (report) => report.replace(/ in module \S+ at [0-9A-F]{8}\./, ' in module … at ….');
 
-// What the console's autodump --check --json prints for file.
-function nativeCheck(file) {
-  const run = spawnSync(nativeAutodump, ['--check', '--json', '-'], { input: file });
+// What the console's autodump prints for file given these options, under
+// the Unix locale given.
+function nativeAutodumpOf(file, options, locale = 'C') {
+  const run = spawnSync(nativeAutodump, [...options, '-'], { input: file, env: { ...process.env, LC_ALL: locale } });
   assert.equal(run.stderr.toString(), '');
   return run.stdout.toString('utf8');
 }
@@ -139,7 +141,7 @@ function nativeCheck(file) {
 test("check() is the console's autodump --check --json, parsed", () => {
   assert.ok(nativeAutodump, 'CHART2AUTO_NATIVE_AUTODUMP names the console autodump');
   for (const [what, file] of charts.adversarialFiles(sample)) {
-    const printed = nativeCheck(file);
+    const printed = nativeAutodumpOf(file, ['--check', '--json']);
     assert.ok(printed.endsWith('}\n'), what);
     assert.deepEqual(chart2auto.check(file), JSON.parse(printed), what);
   }
@@ -153,5 +155,86 @@ test('every adversarial chart file gives what the console converter gives', () =
     assert.equal(run.exitCode, expected.exitCode, what);
     assert.equal(withoutPlace(run.report), withoutPlace(expected.report), what);
     assertSameBytes(run.autoDat, expected.autoDat, what);
+  }
+});
+
+test('localeOf names the Windows locale and pair of a browser\'s language, and en-US for one Windows does not know', () => {
+  const cases = [
+    ['pl-PL', 'pl-PL', 1250, 852, 'pl_PL.UTF-8'], ['pl', 'pl', 1250, 852, 'pl.UTF-8'], ['de', 'de', 1252, 850, 'de.UTF-8'],
+    ['de-DE', 'de-DE', 1252, 850, 'de_DE.UTF-8'], ['en-US', 'en-US', 1252, 437, 'en_US.UTF-8'],
+    ['ru-RU', 'ru-RU', 1251, 866, 'ru_RU.UTF-8'], ['pt-BR-u-nu-latn', 'pt-BR', 1252, 850, 'pt_BR.UTF-8'],
+    ['sr-Latn-RS', 'sr-Latn-RS', 1250, 852, 'sr_RS.UTF-8@latin'], ['ja', 'ja', 932, 932, 'ja.UTF-8'],
+    ['xx', 'en-US', 1252, 437, 'en_US.UTF-8'], ['', 'en-US', 1252, 437, 'en_US.UTF-8'],
+  ];
+  for (const [tag, name, ansi, oem, unix] of cases) {
+    assert.deepEqual({ ...chart2auto.localeOf(tag) }, { name, ansi, oem, unix }, tag);
+  }
+  const { default: byDefault, locales } = chart2auto.codePages();
+  assert.equal(byDefault, chart2auto.localeOf('xx'), 'the default is an entry of the list');
+  assert.ok(locales.length > 500 && new Set(locales.map((l) => l.name)).size === locales.length, 'every locale once');
+  assert.throws(() => { 'use strict'; locales[0].ansi = 1250; }, TypeError, 'the list cannot be changed');
+});
+
+// One locale of every pair of code pages that Windows has.
+function localeOfEveryPair() {
+  const byPair = new Map();
+  for (const locale of chart2auto.codePages().locales) {
+    const pair = `${locale.ansi}/${locale.oem}`;
+    if (!byPair.has(pair)) byPair.set(pair, locale);
+  }
+  return [...byPair.values()];
+}
+
+test('with every pair, convert and check give what the console converter and autodump give under its LC_ALL', () => {
+  const everyByte = charts.everyByteInTexts(sample);
+  const stopping = charts.withInt32(everyByte, 5, charts.kChartType, 40000);
+  const pairs = localeOfEveryPair();
+  assert.ok(pairs.some((l) => l.ansi === 1250) && pairs.some((l) => l.ansi === 1251) && pairs.some((l) => l.oem === 850));
+  const usDefault = chart2auto.convert(everyByte).autoDat;
+  for (const locale of pairs) {
+    const what = `${locale.ansi}/${locale.oem} (LC_ALL=${locale.unix})`;
+    for (const [file, name] of [[sample, 'the sample'], [everyByte, 'every byte in the texts'], [stopping, 'chart 5 stops']]) {
+      const expected = runNative(file, locale.unix);
+      const run = chart2auto.convert(file, locale);
+      assert.equal(run.exitCode, expected.exitCode, `${what}, ${name}`);
+      assert.equal(withoutPlace(run.report), withoutPlace(expected.report), `${what}, ${name}`);
+      assertSameBytes(run.autoDat, expected.autoDat, `${what}, ${name}`);
+      assert.deepEqual(chart2auto.check(file, locale), JSON.parse(nativeAutodumpOf(file, ['--check', '--json'], locale.unix)), `${what}, ${name}`);
+    }
+    const autoDat = chart2auto.convert(everyByte, locale).autoDat;
+    assert.equal(chart2auto.dump(autoDat, { format: 'json', pair: locale }), nativeAutodumpOf(autoDat, ['--json'], locale.unix), `${what}: the dump`);
+    assert.equal(chart2auto.dump(everyByte, { layout: 'charts', format: 'json', pair: locale }),
+      nativeAutodumpOf(everyByte, ['--charts', '--json'], locale.unix), `${what}: the charts' dump`);
+    const isDefault = locale.ansi === 1252 && locale.oem === 437;
+    assert.equal(Buffer.from(autoDat).equals(Buffer.from(usDefault)), isDefault, `${what}: the texts are those of its own pair`);
+  }
+  // No call's pair is left for the next.
+  assertSameBytes(chart2auto.convert(sample).autoDat, sampleAutoDat, 'AUTO.DAT by default after every pair');
+  assertSameBytes(chart2auto.convert(everyByte, chart2auto.localeOf('en-US')).autoDat, usDefault, 'AUTO.DAT of en-US after every pair');
+});
+
+test('non-ASCII names convert to the OEM letters of each system', () => {
+  // 'Łódź' in 1250 and 852, 'Москва' in 1251 and 866, 'Ørsted' in 1252 and 850, and in 437, which has no Ø.
+  const cases = [
+    ['pl-PL', [0xa3, 0xf3, 0x64, 0x9f], [0x9d, 0xa2, 0x64, 0xab]],
+    ['ru-RU', [0xcc, 0xee, 0xf1, 0xea, 0xe2, 0xe0], [0x8c, 0xae, 0xe1, 0xaa, 0xa2, 0xa0]],
+    ['de-DE', [0xd8, 0x72], [0x9d, 0x72]],
+    ['en-US', [0xd8, 0x72], [0x4f, 0x72]],
+  ];
+  const name = chart2auto.layouts().auto.fields.find((f) => f.name === 'name');
+  for (const [tag, ansi, oem] of cases) {
+    const file = charts.withBytes(sample, 2, charts.kName, [ansi.length, ...ansi]);
+    const autoDat = chart2auto.convert(file, chart2auto.localeOf(tag)).autoDat;
+    assert.deepEqual([...autoDat.subarray(484 + name.offset, 484 + name.offset + 1 + oem.length)], [oem.length, ...oem], tag);
+  }
+});
+
+test('a pair that no Windows system has is refused by every call', () => {
+  for (const pair of [{ ansi: 1252, oem: 852 }, { ansi: 1250.5, oem: 852 }, { ansi: 66788, oem: 437 }, {}]) {
+    const what = JSON.stringify(pair);
+    assert.throws(() => chart2auto.convert(sample, pair), RangeError, what);
+    assert.throws(() => chart2auto.check(sample, pair), RangeError, what);
+    assert.throws(() => chart2auto.checkText(sample, 'sample.dat', pair), RangeError, what);
+    assert.throws(() => chart2auto.dump(sampleAutoDat, { pair }), RangeError, what);
   }
 });

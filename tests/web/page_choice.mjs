@@ -2,7 +2,8 @@
 // rows chosen in the table (in any order; the file's order is kept; no
 // more than a run takes), the chart file of the choice converted by the
 // same converter, both saved, each against the console's
-// `autodump --charts --records 0,LIST --raw FILE | chart2auto`.
+// `autodump --charts --records 0,LIST --raw FILE | LC_ALL=en_US.UTF-8 chart2auto`,
+// the command the page shows for it.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
@@ -19,7 +20,7 @@ function consoleChoice(ctx, path, list) {
     const quote = (s) => `'${s.replace(/'/g, "'\\''")}'`;
     const picked = spawnSync(ctx.nativeAutodump, ['--charts', '--records', list, '--raw', path]);
     assert.equal(picked.status, 0, picked.stderr.toString());
-    const run = spawnSync('sh', ['-c', `${quote(ctx.nativeAutodump)} --charts --records ${list} --raw ${quote(path)} | ${quote(ctx.native)}`], { cwd: dir });
+    const run = spawnSync('sh', ['-c', `${quote(ctx.nativeAutodump)} --charts --records ${list} --raw ${quote(path)} | ${quote(ctx.native)}`], { cwd: dir, env: { ...process.env, LC_ALL: 'C' } });
     const autoDat = join(dir, 'AUTO.DAT');
     return { chartFile: picked.stdout, exitCode: run.status, report: run.stdout.toString('latin1'), autoDat: existsSync(autoDat) ? readFileSync(autoDat) : null };
   } finally {
@@ -66,9 +67,11 @@ export async function testChoosing(page, ctx) {
   assert.equal(await page.$eval('#records', (t) => t.getAttribute('aria-multiselectable')), 'true');
   for (const n of [45, 40, 41, 42, 33]) await choose(page, n);
   assert.equal(await page.$eval('#choice-count', (n) => n.textContent), '5 of 31 chosen.');
-  assert.equal(await page.$eval('#choice-command', (n) => n.textContent), 'autodump --charts --records 0,33,40-42,45 --raw many.dat | chart2auto');
+  const command = 'autodump --charts --records 0,33,40-42,45 --raw many.dat | LC_ALL=en_US.UTF-8 chart2auto';
+  assert.equal(await page.$eval('#choice-command', (n) => n.textContent), command);
   const five = await assertChoice(page, ctx, path, '0,33,40-42,45', 'The file ends before chart 6: it cannot be read.');
   assert.equal(five.name, 'many.dat: the charts chosen');
+  assert.equal(await page.$eval('#convert-command', (n) => n.textContent), command, 'the command beside the choice\'s result');
   assert.deepEqual(await page.$$eval('#records tbody tr', (rows) => rows.map((r) => [r.cells[1].textContent, r.cells[2].textContent])),
     [['chart 33', 'Chart 33'], ['chart 40', 'Chart 40'], ['chart 41', 'Chart 41'], ['chart 42', 'Chart 42'], ['chart 45', 'Chart 45']]);
 

@@ -50,9 +50,14 @@ export function launch(profile) {
 }
 
 // Opens url in a new page that records every request, every CSP complaint
-// and every script error, and saves downloads into downloads.
-export async function openPage(browser, url, downloads, log) {
+// and every script error, and saves downloads into downloads. The browser's
+// languages (navigator.languages) are those given, whatever the machine's.
+export async function openPage(browser, url, downloads, log, languages = ['en-US']) {
   const page = await browser.newPage();
+  await page.evaluateOnNewDocument((tags) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => Object.freeze([...tags]) });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => tags[0] });
+  }, languages);
   await page.setViewport({ width: 1280, height: 900 });
   page.on('request', (request) => log.requests.push(request.url()));
   page.on('console', (message) => {
@@ -143,12 +148,13 @@ export async function slowReads(page, delays = null) {
   }, delays);
 }
 
-// The console converter's run of file in a folder of its own: exit code,
-// what it printed, and AUTO.DAT (null where it wrote none).
-export function runNative(native, path) {
+// The console converter's run of file in a folder of its own, under the
+// Unix locale given: exit code, what it printed, and AUTO.DAT (null where
+// it wrote none).
+export function runNative(native, path, locale = 'C') {
   const dir = mkdtempSync(join(tmpdir(), 'chart2auto-native-'));
   try {
-    const run = spawnSync(native, [path], { cwd: dir });
+    const run = spawnSync(native, [path], { cwd: dir, env: { ...process.env, LC_ALL: locale } });
     const autoDat = join(dir, 'AUTO.DAT');
     return { exitCode: run.status, report: run.stdout.toString('latin1'), autoDat: existsSync(autoDat) ? readFileSync(autoDat) : null };
   } finally {

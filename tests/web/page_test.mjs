@@ -24,6 +24,7 @@ import { pathToFileURL } from 'node:url';
 
 import { testStates } from './page_access.mjs';
 import { testChoosing } from './page_choice.mjs';
+import { testCodePages } from './page_code_pages.mjs';
 import { testAccessibility, testLatestFileWins, testLayout, testUnreadable, testWords } from './page_faults.mjs';
 import { testFiles, testLargeAutoDat } from './page_files.mjs';
 import { assertBytes, giveFile, launch, openPage, runNative, save, serveSite } from './page_harness.mjs';
@@ -87,6 +88,7 @@ async function main() {
       await part('layout', timings, () => testLayout(page, ctx));
       await part('wheels', timings, () => testWheels(page, ctx));
       await part('choosing', timings, () => testChoosing(page, ctx));
+      await part('code pages', timings, () => testCodePages(browser, origin, ctx, log));
       const fresh = await openPage(browser, `${origin}index.html`, ctx.downloads, log);
       const shots = await part('states', timings, () => testStates(fresh, ctx));
       sample.sort((a, b) => a - b);
