@@ -217,7 +217,8 @@ DIST_PACKAGES  := $(BUILD_PACKAGES) $(MINGW_PACKAGES) $(WEB_PACKAGES) \
                   g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix \
                   g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip groff-base=groff
 TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
-                      groff-base=groff qemu-user=/usr/bin/qemu-aarch64 gnupg=gpg $(PAGE_PACKAGES)
+                      groff-base=groff qemu-user=/usr/bin/qemu-aarch64 gnupg=gpg $(PAGE_PACKAGES) \
+                      python3-debian=/usr/lib/python3/dist-packages/debian/copyright.py
 
 .PHONY: dist test-dist check-reproducible
 

@@ -17,13 +17,13 @@ namespace chart2auto {
 namespace {
 
 constexpr std::string_view kUsage =
-    "usage: chart2auto CHARTFILE, or chart2auto < CHARTFILE; writes AUTO.DAT in the current "
-    "directory\n";
+    "usage: chart2auto CHARTFILE, or chart2auto < CHARTFILE; writes AUTO.DAT here\n";
 
 constexpr std::string_view kHelp =
     "Converts the 31 charts after the header record of a chart file of 1304-byte\n"
-    "records into AUTO.DAT, 484-byte records. AUTO.DAT is created, or emptied,\n"
-    "before the first chart is read; nothing is printed when the run succeeds.\n"
+    "records into AUTO.DAT in the current directory, a file of 484-byte records.\n"
+    "AUTO.DAT is created, or emptied, before the first chart is read; nothing is\n"
+    "printed when the run succeeds.\n"
     "Exit codes: 0 all 31 charts converted; 1 the chart file could not be opened,\n"
     "or a failure was reported on standard output; 2 AUTO.DAT could not be created.\n"
     "chart2auto --version shows the version. --help and --version are words only\n"

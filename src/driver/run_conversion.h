@@ -19,8 +19,17 @@ inline constexpr char kAutoFileName[] = "AUTO.DAT";
 // before it stay in autoDat.
 int RunConversion(RecordSource& charts, RecordSink& autoDat);
 
+// How far a run got with AUTO.DAT: whether it was created (or emptied), and
+// how many of its records were written whole. A thrown failure leaves it
+// telling what the run left behind.
+struct AutoFileProgress {
+  bool created = false;
+  int recordsWritten = 0;
+};
+
 // The same run from the named chart file (standard input for an empty name)
-// into AUTO.DAT in the current directory.
+// into AUTO.DAT in the current directory, its progress kept in progress.
+int RunConversion(const char* chartFileName, AutoFileProgress& progress);
 int RunConversion(const char* chartFileName);
 
 }  // namespace chart2auto

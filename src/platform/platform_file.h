@@ -50,6 +50,11 @@ bool IsInteractive(PlatformHandle handle);
 // included, counts as something being there.
 bool FileIsMissing(const char* name);
 
+// The name as a full path, from the root (POSIX) or the drive (Windows):
+// relative names are taken from the current directory. The name itself
+// where the system cannot tell.
+std::string FullPathName(const char* name);
+
 // Whether a write failed because the reading end of a pipe was closed.
 bool IsClosedPipe(int32_t errorCode);
 

@@ -1,5 +1,6 @@
 // The process around the run: start-up settings, the command line, standard
-// output for the report, where the running code lives, and the exit.
+// output for the report, where the running code lives, the console it may
+// have of its own, and the exit.
 
 #ifndef CHART2AUTO_PLATFORM_PLATFORM_PROCESS_H_
 #define CHART2AUTO_PLATFORM_PLATFORM_PROCESS_H_
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace chart2auto {
 
@@ -33,6 +35,24 @@ const char* ShippedModuleName();
 
 // A code address as an offset from the executable's load address.
 uintptr_t ModuleOffset(uintptr_t address);
+
+// Whether the process is alone in a console that the system made for it as
+// it started: a console program started from Explorer (double-clicked, or a
+// file dropped on it), whose window closes as the program ends, with nobody
+// to read its output afterwards. On Windows: the console lists this process
+// only, and another Windows program started it (Wine gives a program started
+// from a Unix shell a console of its own on the shell's terminal, but no
+// Windows parent). Never so on POSIX: a terminal belongs to whoever opened it.
+bool IsAloneInItsConsole();
+
+// Writes text, in the system's ANSI code page, to the process's console
+// itself, wherever standard output and standard error go. Gives up quietly
+// when there is none.
+void WriteToConsole(std::string_view text);
+
+// Waits for a key pressed in the process's console; keys pressed before the
+// call do not count. Returns at once when there is no console.
+void AwaitKeyPress();
 
 // Ends the process with the exit code; nothing held back remains to be
 // written, since every write goes straight to the platform.

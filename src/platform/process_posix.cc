@@ -81,6 +81,16 @@ uintptr_t ModuleOffset(uintptr_t address) {
   return address - reinterpret_cast<uintptr_t>(&__executable_start);
 }
 
+// No POSIX process has a console of its own (see the header): nothing to say
+// in one or to wait for.
+bool IsAloneInItsConsole() {
+  return false;
+}
+
+void WriteToConsole(std::string_view) {}
+
+void AwaitKeyPress() {}
+
 void EndProcess(int exitCode) {
   std::exit(exitCode);
 }

@@ -98,8 +98,18 @@ TEST_P(EndToEndTest, StandardInputGivesTheSameAsTheNamedFile) {
 // What the converter says to a person rather than a program: one line of
 // usage on standard error, byte for byte the same on every build.
 const std::string kUsageLine =
-    "usage: chart2auto CHARTFILE, or chart2auto < CHARTFILE; writes AUTO.DAT in the current "
-    "directory\n";
+    "usage: chart2auto CHARTFILE, or chart2auto < CHARTFILE; writes AUTO.DAT here\n";
+
+// The longest line of text, in bytes, its line end left out.
+size_t WidestLine(const std::string& text) {
+  size_t widest = 0;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    widest = std::max(widest, end - start - (end > start && text[end - 1] == '\r' ? 1 : 0));
+    start = end + 1;
+  }
+  return widest;
+}
 
 // No chart records can be typed: with no chart file named and a terminal or
 // console as standard input, the run ends as for a chart file that cannot be
@@ -130,6 +140,7 @@ TEST_P(EndToEndTest, HelpAndVersionAnswerWhereNoFileHasTheirName) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.substr(0, kUsageLine.size()), kUsageLine);
   EXPECT_NE(help.out.find("Exit codes: 0"), std::string::npos) << help.out;
+  EXPECT_LE(WidestLine(help.out), 80u) << help.out;  // an 80-column console wraps none
   EXPECT_EQ(help.err, "");
   EXPECT_EQ(AutoDat(), (Bytes{7, 7, 7}));
 

@@ -146,6 +146,15 @@ TEST_F(PlatformFileTest, FileIsMissingOnlyWhereTheSystemFindsNothing) {
   EXPECT_TRUE(FileIsMissing(Path("no-folder/charts.dat").c_str()));
 }
 
+// The name a person is shown for a file the process opens by that name.
+TEST_F(PlatformFileTest, FullPathNameStartsFromTheCurrentDirectory) {
+  const std::filesystem::path here = std::filesystem::current_path();
+  EXPECT_EQ(FullPathName("AUTO.DAT"), (here / "AUTO.DAT").string());
+  EXPECT_EQ(FullPathName("in folder/AUTO.DAT"),
+            (here / "in folder/AUTO.DAT").make_preferred().string());
+  EXPECT_EQ(FullPathName(Path("AUTO.DAT").c_str()), Path("AUTO.DAT"));
+}
+
 #ifdef _WIN32
 // A process may be started with no standard input at all: GetStdHandle then
 // gives INVALID_HANDLE_VALUE and leaves the last error alone, at 0.
