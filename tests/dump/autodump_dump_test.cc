@@ -119,6 +119,43 @@ TEST_F(AutodumpTest, CsvCellsAreNeitherControlBytesNorFormulas) {
   EXPECT_NE(sample.out.find("\\x00"), std::string::npos);
 }
 
+// The guard can be undone: a reader that takes the first apostrophe off a
+// cell that begins with apostrophes followed by =, +, - or @, and leaves
+// every other cell as it is, reads each name as it was written.
+TEST_F(AutodumpTest, CsvGuardIsUndoneByTheReadBackRule) {
+  const char* const kNames[] = {"=1+1", "'=1+1", "''@x", "'+2", "+2",    "-0.5",
+                                "'-",   "'abc",  "'",    "''",  "'=a,b", "x'=1"};
+  std::vector<ChartRecord> charts;
+  for (const char* name : kNames) charts.push_back(ChartBuilder().Name(name).Build());
+  WriteCharts(charts);
+  const ProcessResult result = RunAutodump({"--charts", "--csv", "charts.dat"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0);
+  std::vector<std::string> names;  // the third cell of each chart's row, unquoted
+  for (size_t at = result.out.find("\r\n1,chart,"); at != std::string::npos;
+       at = result.out.find("\r\n", at + 2)) {
+    size_t i = result.out.find(",chart,", at) + 7;
+    std::string cell;
+    if (result.out[i] == '"') {
+      for (++i; !(result.out[i] == '"' && result.out[i + 1] != '"'); ++i) {
+        if (result.out[i] == '"') ++i;
+        cell += result.out[i];
+      }
+    } else {
+      cell = result.out.substr(i, result.out.find(',', i) - i);
+    }
+    names.push_back(cell);
+    if (names.size() == std::size(kNames)) break;
+  }
+  ASSERT_EQ(names.size(), std::size(kNames));
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string& cell = names[n];
+    const size_t apostrophes = cell.find_first_not_of('\'');
+    const bool guarded = apostrophes != 0 && apostrophes < cell.size() &&
+                         std::string_view("=+-@").find(cell[apostrophes]) != std::string_view::npos;
+    EXPECT_EQ(guarded ? cell.substr(1) : cell, kNames[n]) << "cell " << cell;
+  }
+}
+
 TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
   std::vector<ChartRecord> charts(32);
   charts[0] = ChartBuilder()
