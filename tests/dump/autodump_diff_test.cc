@@ -120,6 +120,24 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
 }
 
+// The shorter file's partial last record is reported on standard error, as
+// a dump of it reports it, whichever file is the shorter and in each form.
+TEST_F(AutodumpDiffTest, FewerRecordsAndAPartialLastOneAreBothTold) {
+  const std::vector<uint8_t> cut(original.begin(), original.begin() + 2000);
+  WriteFileBytes(dir / "s.DAT", cut);
+  EXPECT_EQ(RunAutodump({"s.DAT"}, dir.path()).err,
+            "autodump: s.DAT: the last 64 bytes do not make a whole record\n");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--diff", "AUTO.DAT", "s.DAT"},
+                                             {"--diff", "s.DAT", "AUTO.DAT"},
+                                             {"--json", "--diff", "AUTO.DAT", "s.DAT"}}) {
+    const ProcessResult result = RunAutodump(args, dir.path());
+    EXPECT_EQ(result.exitCode, 1) << testing::PrintToString(args);
+    EXPECT_EQ(result.err, "autodump: s.DAT: the last 64 bytes do not make a whole record\n")
+        << testing::PrintToString(args);
+  }
+}
+
 // File names in JSON are UTF-8, each piece that is not replaced by U+FFFD;
 // in the text, control characters and such bytes are shown as \xNN, and
 // every line stays one line.
