@@ -223,6 +223,12 @@ TEST(AutodumpCommandLineTest, MessagesStayOneLineWhateverTheNames) {
       {{"--check", "tab\tand\rreturn\x1B[2J.dat"},
        2,
        "autodump: cannot read tab\\x09and\\x0Dreturn\\x1B[2J.dat: No such file or directory\n"},
+      // The line and paragraph separators end lines for readers that split
+      // on Unicode's line ends.
+      {{"--diff", "line\xE2\x80\xA8para\xE2\x80\xA9.dat", "b.dat"},
+       2,
+       "autodump: cannot read line\\xE2\\x80\\xA8para\\xE2\\x80\\xA9.dat: No such file or "
+       "directory\n"},
       {{"caf\xE9.dat", "--json"},
        1,
        "autodump: cannot read caf\\xE9.dat: No such file or directory\n"},
