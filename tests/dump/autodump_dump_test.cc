@@ -260,6 +260,9 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
   EXPECT_NE(help.out.find("\n  --code-pages PAIR\n"), std::string::npos) << help.out;
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
+  const ProcessResult shortHelp = RunAutodump({"-h"});  // as the usage text names it
+  EXPECT_EQ(shortHelp.exitCode, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
 
   const ProcessResult version = RunAutodump({"--version"});
   EXPECT_EQ(version.exitCode, 0);
