@@ -87,6 +87,22 @@ TEST_F(AutodumpDiffTest, CarriedOverBytesAreToldApartFromTheFields) {
                      "\n"));
 }
 
+// A length byte beyond its field takes in the next field's bytes: a change
+// there alone changes the text shown, and so the text is reported with it.
+TEST_F(AutodumpDiffTest, ATextReachingPastItsFieldDiffersWhenOnlyTheBytesPastItDo) {
+  original[At(1, auto_field::kZoneText)] = 6;  // 3 characters in the field, 3 past it
+  WriteFileBytes(dir / "AUTO.DAT", original);
+  std::vector<uint8_t> b = original;
+  b[At(1, auto_field::kLongitudeText) + 1] ^= 0x01;  // the zone's fifth character
+  const ProcessResult result = DiffWith(b);
+  EXPECT_EQ(result.exitCode, 1);
+  const std::vector<std::string> lines = Lines(result.out);
+  ASSERT_EQ(lines.size(), 4u) << result.out;
+  EXPECT_EQ(lines[1].rfind("record 1, zoneText: ", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("record 1, longitudeText: ", 0), 0u) << lines[2];
+  EXPECT_TRUE(lines[3].ends_with("; 2 fields differ in 1 record")) << lines[3];
+}
+
 // As cmp does, the comparison ends with the shorter file: the longer one is
 // read no further than its first selected record after it.
 TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
@@ -118,6 +134,24 @@ TEST_F(AutodumpDiffTest, FilesOfDifferentLengths) {
                  "AUTO.DAT and B.DAT differ: 3 records compared; AUTO.DAT has more records\n"));
   // Selected records that both files hold alike are no difference.
   EXPECT_EQ(DiffWith(b, {"--records", "2-4"}).exitCode, 0);
+}
+
+// The shorter file's partial last record is reported on standard error, as
+// a dump of it reports it, whichever file is the shorter and in each form.
+TEST_F(AutodumpDiffTest, FewerRecordsAndAPartialLastOneAreBothTold) {
+  const std::vector<uint8_t> cut(original.begin(), original.begin() + 2000);
+  WriteFileBytes(dir / "s.DAT", cut);
+  EXPECT_EQ(RunAutodump({"s.DAT"}, dir.path()).err,
+            "autodump: s.DAT: the last 64 bytes do not make a whole record\n");
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"--diff", "AUTO.DAT", "s.DAT"},
+                                             {"--diff", "s.DAT", "AUTO.DAT"},
+                                             {"--json", "--diff", "AUTO.DAT", "s.DAT"}}) {
+    const ProcessResult result = RunAutodump(args, dir.path());
+    EXPECT_EQ(result.exitCode, 1) << testing::PrintToString(args);
+    EXPECT_EQ(result.err, "autodump: s.DAT: the last 64 bytes do not make a whole record\n")
+        << testing::PrintToString(args);
+  }
 }
 
 // File names in JSON are UTF-8, each piece that is not replaced by U+FFFD;

@@ -119,6 +119,43 @@ TEST_F(AutodumpTest, CsvCellsAreNeitherControlBytesNorFormulas) {
   EXPECT_NE(sample.out.find("\\x00"), std::string::npos);
 }
 
+// The guard can be undone: a reader that takes the first apostrophe off a
+// cell that begins with apostrophes followed by =, +, - or @, and leaves
+// every other cell as it is, reads each name as it was written.
+TEST_F(AutodumpTest, CsvGuardIsUndoneByTheReadBackRule) {
+  const char* const kNames[] = {"=1+1", "'=1+1", "''@x", "'+2", "+2",    "-0.5",
+                                "'-",   "'abc",  "'",    "''",  "'=a,b", "x'=1"};
+  std::vector<ChartRecord> charts;
+  for (const char* name : kNames) charts.push_back(ChartBuilder().Name(name).Build());
+  WriteCharts(charts);
+  const ProcessResult result = RunAutodump({"--charts", "--csv", "charts.dat"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0);
+  std::vector<std::string> names;  // the third cell of each chart's row, unquoted
+  for (size_t at = result.out.find("\r\n1,chart,"); at != std::string::npos;
+       at = result.out.find("\r\n", at + 2)) {
+    size_t i = result.out.find(",chart,", at) + 7;
+    std::string cell;
+    if (result.out[i] == '"') {
+      for (++i; !(result.out[i] == '"' && result.out[i + 1] != '"'); ++i) {
+        if (result.out[i] == '"') ++i;
+        cell += result.out[i];
+      }
+    } else {
+      cell = result.out.substr(i, result.out.find(',', i) - i);
+    }
+    names.push_back(cell);
+    if (names.size() == std::size(kNames)) break;
+  }
+  ASSERT_EQ(names.size(), std::size(kNames));
+  for (size_t n = 0; n < names.size(); ++n) {
+    const std::string& cell = names[n];
+    const size_t apostrophes = cell.find_first_not_of('\'');
+    const bool guarded = apostrophes != 0 && apostrophes < cell.size() &&
+                         std::string_view("=+-@").find(cell[apostrophes]) != std::string_view::npos;
+    EXPECT_EQ(guarded ? cell.substr(1) : cell, kNames[n]) << "cell " << cell;
+  }
+}
+
 TEST_F(AutodumpTest, ChartJsonTellsRolesAndNonNumbers) {
   std::vector<ChartRecord> charts(32);
   charts[0] = ChartBuilder()
@@ -186,6 +223,12 @@ TEST(AutodumpCommandLineTest, MessagesStayOneLineWhateverTheNames) {
       {{"--check", "tab\tand\rreturn\x1B[2J.dat"},
        2,
        "autodump: cannot read tab\\x09and\\x0Dreturn\\x1B[2J.dat: No such file or directory\n"},
+      // The line and paragraph separators end lines for readers that split
+      // on Unicode's line ends.
+      {{"--diff", "line\xE2\x80\xA8para\xE2\x80\xA9.dat", "b.dat"},
+       2,
+       "autodump: cannot read line\\xE2\\x80\\xA8para\\xE2\\x80\\xA9.dat: No such file or "
+       "directory\n"},
       {{"caf\xE9.dat", "--json"},
        1,
        "autodump: cannot read caf\\xE9.dat: No such file or directory\n"},
@@ -217,6 +260,9 @@ TEST(AutodumpCommandLineTest, HelpAndVersion) {
   EXPECT_EQ(help.err, "");
   EXPECT_NE(help.out.find("\n  --code-pages PAIR\n"), std::string::npos) << help.out;
   for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
+  const ProcessResult shortHelp = RunAutodump({"-h"});  // as the usage text names it
+  EXPECT_EQ(shortHelp.exitCode, 0);
+  EXPECT_EQ(shortHelp.out, help.out);
 
   const ProcessResult version = RunAutodump({"--version"});
   EXPECT_EQ(version.exitCode, 0);

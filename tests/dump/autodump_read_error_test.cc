@@ -36,6 +36,22 @@ class AutodumpReadErrorTest : public testing::Test {
     unsetenv("AUTODUMP_FAIL_READ_AT");
     return result;
   }
+  // The same, for a bash script in which "$@" starts that autodump.
+  ProcessResult RunFailingScript(const std::string& failing, const std::string& at,
+                                 const std::string& script) {
+    ProcessOptions options;
+    options.workDir = dir.path().string();
+    options.args = {"-c", script, "bash"};
+    for (const std::string& word : BuiltProgramCommand(AUTODUMP_FAILING_READ_BINARY)) {
+      options.args.push_back(word);
+    }
+    setenv("AUTODUMP_FAIL_READ", failing.c_str(), 1);
+    setenv("AUTODUMP_FAIL_READ_AT", at.c_str(), 1);
+    ProcessResult result = RunProcess("/bin/bash", options);
+    unsetenv("AUTODUMP_FAIL_READ");
+    unsetenv("AUTODUMP_FAIL_READ_AT");
+    return result;
+  }
 
   TempDir dir;
   std::vector<uint8_t> original;
@@ -96,6 +112,25 @@ TEST_F(AutodumpReadErrorTest, DiffTellsTheDifferencesBeforeTheFailureAndIsTroubl
     const ProcessResult json = RunFailing(failing, {"--json", "--diff", "A.DAT", "B.DAT"});
     EXPECT_EQ(json.exitCode, 2) << failing;
     EXPECT_EQ(json.out, jsonLines) << failing;
+  }
+}
+
+// Whether anyone reads the differences changes nothing: a read that fails
+// after the first difference is trouble, and told, either way.
+TEST_F(AutodumpReadErrorTest, DiffThatCannotReadIsTroubleWhetherOrNotTheOutputIsRead) {
+  // Every field of every record differs, so that the differences fill the
+  // output many times over before the hundredth read fails.
+  WriteFileBytes(dir / "A.DAT", std::vector<uint8_t>(300 * kAutoRecordSize, 0x00));
+  WriteFileBytes(dir / "B.DAT", std::vector<uint8_t>(300 * kAutoRecordSize, 0x41));
+  for (const char* reader : {">/dev/null", "| head -c1 >/dev/null"}) {
+    const ProcessResult result = RunFailingScript(
+        "B.DAT", "100",
+        std::string("\"$@\" --diff A.DAT B.DAT 2>err.txt ") + reader + "; echo ${PIPESTATUS[0]}");
+    EXPECT_EQ(result.out, "2\n") << reader;
+    const std::vector<uint8_t> err = ReadFileBytes(dir / "err.txt");
+    EXPECT_EQ(std::string(err.begin(), err.end()),
+              "autodump: cannot read B.DAT: Input/output error\n")
+        << reader;
   }
 }
 

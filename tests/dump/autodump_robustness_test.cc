@@ -49,6 +49,33 @@ TEST(AutodumpRobustnessTest, ExhaustedMemoryEndsWithOneLineAndADocumentedCode) {
   }
 }
 
+// Memory that runs out before the first byte is read, under limits from
+// too small to start up to enough: --check and --diff have no answer then,
+// whether the files differ or not.
+TEST(AutodumpRobustnessTest, ExhaustedMemoryBeforeReadingIsTroubleForTheVerdicts) {
+  if (kSanitized) GTEST_SKIP() << "AddressSanitizer cannot run under a memory limit";
+  if (BuiltProgramsAreEmulated()) GTEST_SKIP() << "the emulator cannot start under the limit";
+  TempDir dir;
+  WriteSampleResized(dir / "charts.dat", 31 * kChartSize);
+  WriteFileBytes(dir / "A.DAT", std::vector<uint8_t>(kAutoRecordSize, 0x00));
+  for (const char* args :
+       {"--check charts.dat", "--diff A.DAT A.DAT", "--json --diff A.DAT A.DAT"}) {
+    int outOfMemory = 0;
+    for (int kibibytes = 512; kibibytes <= 16384; kibibytes += 32) {
+      ProcessOptions options;
+      options.args = {"-c", "ulimit -v " + std::to_string(kibibytes) + " && exec \"$0\" " + args,
+                      AUTODUMP_BINARY};
+      options.workDir = dir.path().string();
+      const ProcessResult result = RunProcess("/bin/sh", options);
+      if (result.exitCode == 0) break;                          // enough memory
+      if (result.err != "autodump: out of memory\n") continue;  // too little to start
+      ++outOfMemory;
+      EXPECT_EQ(result.exitCode, 2) << args << " under " << kibibytes << " KiB";
+    }
+    EXPECT_GT(outOfMemory, 0) << args << ": memory never ran out in between";
+  }
+}
+
 TEST(AutodumpRobustnessTest, ZeroWithStrayBytesShowsThemInTableAndJson) {
   TempDir dir;
   std::vector<uint8_t> record(kAutoRecordSize);

@@ -82,6 +82,38 @@ TEST(AutodumpStreamTest, SelectedRecordsOfAFileAreThoseOfThePipe) {
   }
 }
 
+// A selection that passes over several read blocks of a file (50 chart
+// records each) before it meets the partial last record: the partial record
+// is still told by a dump, and still compared by --diff; the records shown
+// are those a pipe, read through, shows.
+TEST(AutodumpStreamTest, SkipsAcrossBlocksStillMeetThePartialLastRecord) {
+  std::string bytes;
+  while (bytes.size() < 200 * kChartSize) bytes += SampleBytes();
+  bytes.resize(200 * kChartSize + 700);
+  TempDir dir;
+  WriteFileBytes(dir / "A.dat", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+  std::vector<uint8_t> other(bytes.begin(), bytes.end());
+  other.back() ^= 0x01;  // only in the partial record
+  WriteFileBytes(dir / "B.dat", other);
+  for (const char* records : {"2,160-", "0,199-", "3,250-"}) {
+    const ProcessResult file = RunAutodump({"--charts", "--records", records, "A.dat"}, dir.path());
+    EXPECT_EQ(file.exitCode, 0) << records;
+    EXPECT_EQ(file.out, RunAutodumpOn({"--charts", "--records", records, "-"}, {bytes}).out)
+        << records;
+    EXPECT_EQ(file.err, "autodump: A.dat: the last 700 bytes do not make a whole record\n")
+        << records;
+    const ProcessResult same =
+        RunAutodump({"--charts", "--records", records, "--diff", "A.dat", "A.dat"}, dir.path());
+    EXPECT_EQ(same.exitCode, 0) << records << same.out;
+    const ProcessResult differ =
+        RunAutodump({"--charts", "--records", records, "--diff", "A.dat", "B.dat"}, dir.path());
+    EXPECT_EQ(differ.exitCode, 1) << records << differ.out;
+    EXPECT_NE(differ.out.find("bytes after the last whole record differ: 700 in A.dat"),
+              std::string::npos)
+        << records << differ.out;
+  }
+}
+
 TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
   const ProcessResult charts =
       RunAutodump({"--charts", "--records", "0,2-3,31-", kSample.string()});

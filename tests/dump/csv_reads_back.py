@@ -8,7 +8,15 @@ the pair of code pages that the JSON golden names on its first line.
 """
 import csv
 import json
+import re
 import sys
+
+# The manual's rule that takes the guard against formulas off a cell.
+GUARDED = re.compile(r"'+[=+\-@]")
+
+
+def read_back(cell):
+    return cell[1:] if GUARDED.match(cell) else cell
 
 
 def expected_cells(record, code_pages):
@@ -32,7 +40,7 @@ def main(csv_path, jsonl_path):
         # Numbers as their literals, so that both forms compare as text.
         lines = [json.loads(line, parse_int=str, parse_float=str) for line in f]
     code_pages, records = lines[0]["codePages"], lines[1:]
-    header, rows = rows[0], rows[1:]
+    header, rows = rows[0], [[read_back(cell) for cell in row] for row in rows[1:]]
     failed = 0
     if len(rows) != len(records):
         print(f"{len(rows)} rows, {len(records)} records")

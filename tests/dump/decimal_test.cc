@@ -44,6 +44,11 @@ TEST(Real6DecimalTest, KnownValues) {
       // of 13 digits, both encoding back: the one with an even last digit.
       {{0xA6, 0x01, 0, 0, 0, 0}, "137438953472.2"},
       {{0xA6, 0x03, 0, 0, 0, 0}, "137438953472.8"},
+      // 318.306319108 read as a double is nearer the next six-byte real.
+      {{0x89, 0xEB, 0x76, 0x35, 0x27, 0x1F}, "318.3063191078"},
+      // At the upper bound of the decimals that encode back: one digit
+      // fewer gives the next real.
+      {{0xCC, 0xCB, 0xE4, 0xA1, 0x00, 0x00}, "3.777966096747e+22"},
       {{0, 0, 0, 0, 0, 0}, "0"},
       // A zero exponent byte is zero; other bytes set there are shown too.
       {{0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}, "0 (bytes 00 FF FF FF FF FF)"},

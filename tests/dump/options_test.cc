@@ -32,6 +32,7 @@ TEST(DumpOptionsTest, SoundCommandLines) {
       {{"--", "--json"}, Action::kDump, RecordLayout::kAuto, "table", "--json"},
       {{"-"}, Action::kDump, RecordLayout::kAuto, "table", "-"},
       {{"--help"}, Action::kHelp, RecordLayout::kAuto, "table", ""},
+      {{"-h", "AUTO.DAT"}, Action::kHelp, RecordLayout::kAuto, "table", "AUTO.DAT"},
       {{"--version", "AUTO.DAT"}, Action::kVersion, RecordLayout::kAuto, "table", "AUTO.DAT"},
   };
   for (const auto& c : kCases) {

@@ -1,11 +1,14 @@
 // The decimals of six-byte reals against the slow, exact yardstick of
 // slow_decimals.h: every exponent, each sign, the fraction at zero (a power
 // of two, where the gap below is half the gap above), at its largest and at
-// random. A decimal "encodes back" when, read as an extended value (to
-// nearest, ties to even), it gives the same six bytes through ToReal6.
+// random. A decimal "encodes back" when, read as a double and read as an
+// extended value (to nearest, ties to even), it gives the same six bytes
+// through ToReal6 either way: a JSON or CSV reader, and chart2auto itself,
+// read decimals as doubles.
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,15 @@ std::string Hex(const Real6& bytes) {
   return text;
 }
 
+// text read as a double, to nearest, then encoded by ToReal6.
+bool EncodesAsDoubleTo(const std::string& text, const Real6& bytes) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  Real6 encoded;
+  return error == std::errc() && end == text.data() + text.size() && TryToReal6(value, encoded) &&
+         encoded == bytes;
+}
+
 bool EncodesTo(const DecimalNumber& decimal, const Real6& bytes) {
   Real6 encoded;
   try {
@@ -53,7 +65,7 @@ bool EncodesTo(const DecimalNumber& decimal, const Real6& bytes) {
   } catch (const EOverflow&) {
     return false;  // rounds to 2^127 or beyond
   }
-  return encoded == bytes;
+  return encoded == bytes && EncodesAsDoubleTo(ToText(decimal), bytes);
 }
 
 // The decimal shown encodes back; no decimal with one significant digit
@@ -95,6 +107,19 @@ TEST(Real6DecimalTest, EveryExponentShowsTheShortestNearestThatEncodesBack) {
         ExpectShortestNearest(exponentByte, random() & kFractionMask, negative);
       }
     }
+  }
+}
+
+// The few reals whose shortest decimal for an extended reader is, read as a
+// double, nearer the next real: one in tens of thousands, so many are tried.
+TEST(Real6DecimalTest, RandomRealsEncodeBackReadAsDoubles) {
+  std::mt19937_64 random(6);
+  for (int i = 0; i < 2000000; ++i) {
+    const uint64_t bits = random();
+    const Real6 bytes =
+        Real6Of(static_cast<int>(bits % 255) + 1, (bits >> 8) & kFractionMask, (bits >> 63) != 0);
+    const std::string shown = Real6Decimal(bytes);
+    ASSERT_TRUE(EncodesAsDoubleTo(shown, bytes)) << Hex(bytes) << "shown as " << shown;
   }
 }
 

@@ -30,6 +30,9 @@ TEST(Utf8TextTest, RepairReplacesEachMaximalPiece) {
 TEST(Utf8TextTest, ShownBytesEscapeControlsAndPiecesThatAreNotUtf8) {
   EXPECT_EQ(ShownBytes("a\nb\tc\x7F\xC2\x85\xC2\xA0\xE2\x82 Zoë"),
             "a\\x0Ab\\x09c\\x7F\\xC2\\x85\xC2\xA0\\xE2\\x82 Zoë");
+  // U+2028 and U+2029 end lines too; U+2027 and U+202A do not.
+  EXPECT_EQ(ShownBytes("\xE2\x80\xA7\xE2\x80\xA8\xE2\x80\xA9\xE2\x80\xAA"),
+            "\xE2\x80\xA7\\xE2\\x80\\xA8\\xE2\\x80\\xA9\xE2\x80\xAA");
 }
 
 }  // namespace

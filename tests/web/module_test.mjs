@@ -77,6 +77,10 @@ test('the layouts are the converter\'s: every byte of both records, the run, the
   assert.deepEqual(field('chart', 'chartType'), { name: 'chartType', offset: 0x488, size: 4, kind: 'int32', count: 1 });
   assert.deepEqual(field('auto', 'longitudes'), { name: 'longitudes', offset: 0x97, size: 78, kind: 'real6', count: 13 });
   assert.deepEqual(field('auto', 'dateText'), { name: 'dateText', offset: 0x15, size: 9, kind: 'text', count: 8 });
+  // AUTO.DAT's codes are 16 bits, read so by a tool that decodes by kind.
+  for (const [name, offset] of [['chartType', 0x18D], ['chartVariant', 0x18F], ['houseSystem', 0x191]]) {
+    assert.deepEqual(field('auto', name), { name, offset, size: 2, kind: 'int16', count: 1 });
+  }
   assert.deepEqual(layouts.run, { headerRecords: 1, chartsPerRun: 31, autoFileName: 'AUTO.DAT' });
   assert.deepEqual(layouts.chartTypes, { valuesCleared: 11, clearedPoints: 13, clearedTables: ['pointValueB', 'pointValueC'] });
   assert.deepEqual(layouts.houseSystems, { oppositeMidheaven: 4, oppositeMidheavenCusp: 4 });

@@ -83,15 +83,21 @@ bool IsPlainNumber(ByteSpan chars) {
   return at == chars.size();
 }
 
+bool IsFormulaStart(uint8_t c) {
+  return c == '=' || c == '+' || c == '-' || c == '@';
+}
+
 // Whether a spreadsheet would take a text for a formula: it begins with =,
 // +, - or @ (a tab or carriage return, the others, are shown as \xNN) and
 // is not a plain number. Such a text gets an apostrophe in front, as common
-// spreadsheet exports do, which the spreadsheet shows as text.
+// spreadsheet exports do, which the spreadsheet shows as text. So that a
+// reader can take the guard off again, a text that begins with apostrophes
+// followed by one of those characters gets one more.
 bool NeedsGuard(ByteSpan chars) {
-  if (chars.empty()) return false;
-  const uint8_t first = chars[0];
-  if (first != '=' && first != '+' && first != '-' && first != '@') return false;
-  return !IsPlainNumber(chars);
+  size_t at = 0;
+  while (at < chars.size() && chars[at] == '\'') ++at;
+  if (at == chars.size() || !IsFormulaStart(chars[at])) return false;
+  return at > 0 || !IsPlainNumber(chars);
 }
 
 class CsvRecordSink : public DumpSink {

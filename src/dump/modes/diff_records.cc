@@ -73,9 +73,9 @@ DiffCounts DiffRecords(RecordReader& a, RecordReader& b, RecordLayout layout,
   ByteSpan recordA = NextSelected(a, selected, numberA);
   ByteSpan recordB = NextSelected(b, selected, numberB);
   while (!recordA.empty() && !recordB.empty()) {
-    differ.CompareRecords(numberA, recordA, recordB);
-    // Nobody reads on, and the answer is known.
-    if (out.ReaderGone() && counts.Differ()) return counts;
+    // Once nobody reads on and the answer is known, the records are only
+    // read, for a read that fails is trouble whether anyone reads or not.
+    if (!out.ReaderGone() || !counts.Differ()) differ.CompareRecords(numberA, recordA, recordB);
     recordA = NextSelected(a, selected, ++numberA);
     recordB = NextSelected(b, selected, ++numberB);
   }

@@ -19,7 +19,8 @@ namespace chart2auto {
 // and then what the comparison came to. The longer input is read on only to
 // its next selected record. After a failed read (a.Failed(), b.Failed())
 // nothing more is told: no records of one file alone, no summary. Once the
-// reader of out is gone, the first difference ends the comparison.
+// reader of out is gone, the records after the first difference are read
+// but not compared.
 DiffCounts DiffRecords(RecordReader& a, RecordReader& b, RecordLayout layout,
                        const RecordList& selected, DiffSink& sink, const Output& out);
 

@@ -15,9 +15,9 @@
 
 namespace chart2auto {
 
-// The decimal with the fewest significant digits that, read as an extended
-// value (to nearest, ties to even) and encoded by ToReal6, gives back the
-// same six bytes; of several such, the nearest to the value, on a tie the
+// The decimal with the fewest significant digits that, read as a double or
+// as an extended value (to nearest, ties to even) and encoded by ToReal6,
+// gives back the same six bytes; of several such, the nearest to the value, on a tie the
 // one whose last digit is even. A zero exponent byte reads as 0 whatever
 // the other five bytes hold; when any of them is set (written by some other
 // program), no decimal gives the bytes back, and they follow the 0:

@@ -21,13 +21,20 @@ constexpr auto kPowersOfFive = [] {
 }();
 static_assert(kPowersOfFive[kMostFives].High() >> 57 == 0);  // 5^52 < 2^121
 
-// The decimals that read as extended values (to nearest, ties to even) and
-// then encode to the six-byte real k * 2^p, in units of 2^(p - 26): from
-// the midpoint below k less half an extended unit, up to but excluding the
-// midpoint above k less half a unit. That extended value and all below the
-// upper midpoint round to k; the midpoints themselves are read as they are
-// and round away from zero. An extended unit is 2^(p - 24) (64 - 40 = 24
-// more bits), and half as large below a power of two, in the binade beneath.
+// The decimals that give back the six-byte real k * 2^p both when read as
+// an extended value and when read as a double (to nearest, ties to even),
+// then encoded by ToReal6, in units of 2^(p - 26). Either value encodes to
+// k from the midpoint below k up to before the midpoint above k (ties go
+// away from zero), and the midpoints are doubles and extended values
+// themselves. An extended unit is 2^(p - 24) (64 - 40 = 24 more bits), a
+// double's 2^(p - 13), each half as large below a power of two. Read as an
+// extended value, decimals from the lower midpoint less half an extended
+// unit encode to k; as a double, from less half a double's unit. Both hold
+// from the larger bound up: the extended one. Above, read as a double,
+// those up to before the upper midpoint less half a double's unit encode
+// to k, and read as an extended value more: the double's bound holds for
+// both. Each bound is a midpoint between two values, read as the even one:
+// the lower midpoint, or the upper one, which is excluded.
 struct Bounds {
   Uint128 low;
   Uint128 value;
@@ -35,7 +42,7 @@ struct Bounds {
 };
 
 Bounds DecimalsEncodingTo(uint64_t k) {
-  const Uint128 high = (Uint128::FromLow(2 * k + 1) << 25) - Uint128::FromLow(2);
+  const Uint128 high = (Uint128::FromLow(2 * k + 1) << 25) - (Uint128::FromLow(1) << 12);
   const Uint128 value = Uint128::FromLow(k) << 26;
   if (k != kIntegerBit) {
     return {(Uint128::FromLow(2 * k - 1) << 25) - Uint128::FromLow(2), value, high};

@@ -10,9 +10,9 @@
 
 namespace chart2auto {
 
-// Of the decimals that, read as an extended value (to nearest, ties to
-// even) and encoded by ToReal6, give back the six-byte real of magnitude
-// k * 2^p: one with the fewest significant digits, and of those the
+// Of the decimals that, read as a double or as an extended value (to
+// nearest, ties to even) and encoded by ToReal6, give back the six-byte
+// real of magnitude k * 2^p: one with the fewest significant digits, and of those the
 // nearest to k * 2^p, on a tie the one whose last digit is even.
 // REQUIRES: 2^39 <= k < 2^40 and -167 <= p <= 87 (exponent bytes 1..255).
 ShortDecimal ShortestReal6Digits(uint64_t k, int p);

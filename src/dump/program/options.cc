@@ -1,5 +1,7 @@
 #include "dump/program/options.h"
 
+#include <string_view>
+
 #include "dump/io/dump_failure.h"
 #include "dump/program/code_page_names.h"
 #include "platform/code_pages.h"
@@ -87,6 +89,21 @@ Action ActionOf(const Flags& flags) {
 }
 
 }  // namespace
+
+bool AsksForAnswer(std::span<char* const> args) noexcept {
+  bool answer = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h" || arg == "--version") return false;
+    if (arg == "--records" || arg == "--code-pages") {
+      if (i + 1 == args.size()) return false;
+      ++i;  // its value
+    }
+    answer = answer || arg == "--check" || arg == "--diff";
+  }
+  return answer;
+}
 
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
   DumpOptions options;

@@ -18,6 +18,7 @@
 #define CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,11 @@ struct DumpOptions {
 // after the files; "--" ends the options. Throws DumpFailure (kUsage) for a
 // command line that is not sound.
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args);
+
+// Whether the arguments ask for a mode that answers with its exit status
+// (--check, --diff), read without taking memory: memory that runs out
+// before they are parsed is trouble for those modes too.
+bool AsksForAnswer(std::span<char* const> args) noexcept;
 
 // Throws DumpFailure (kUsage) when the format has no form for the action,
 // --check is given records, or no Windows system has the pair (a request

@@ -86,6 +86,7 @@ RunResult Perform(const DumpOptions& options, Output& out, Run& run, const char*
 
 RunResult RunCommandLine(std::span<char* const> args, const char* moduleName) {
   Run run;
+  run.answers = AsksForAnswer(args);
   return Caught(run, [&] {
     DumpOptions options = ParseDumpOptions(std::vector<std::string>(args.begin(), args.end()));
     if (!options.codePagesGiven) options.codePages = SystemPairWithTables();

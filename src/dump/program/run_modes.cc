@@ -34,6 +34,15 @@ uint64_t RecordsToRead(const DumpOptions& options) {
   return *last - first == kNoRecordLimit ? kNoRecordLimit : *last - first + 1;
 }
 
+// The warning for a partial record at the end of a file read to its end,
+// or "".
+std::string PartialRecord(const RecordReader& reader, const std::string& fileName) {
+  const size_t partial = reader.Remainder().size();
+  if (partial == 0) return {};
+  return Named(fileName) + ": the last " + std::to_string(partial) +
+         " bytes do not make a whole record";
+}
+
 void Open(RecordReader& reader, const std::string& name, const DumpOptions& options) {
   if (options.fileBytes) {
     reader.OpenBytes(*options.fileBytes);
@@ -55,13 +64,9 @@ RunResult Dump(const DumpOptions& options, Output& out) {
               *options.format->records(options.layout, options.codePages, out));
   out.Flush();  // every record that arrived, before a failed read is told
   reader.ThrowIfFailed();
-  const size_t partial = reader.Remainder().size();
-  if (partial == 0) return {};
-  return {kExitDone,
-          ShownBytes(Named(options.fileName) + ": the last " + std::to_string(partial) +
-                     " bytes do not make a whole record"),
-          false,
-          {}};
+  const std::string partial = PartialRecord(reader, options.fileName);
+  if (partial.empty()) return {};
+  return {kExitDone, ShownBytes(partial), false, {}};
 }
 
 // The charts are converted as chart2auto converts them on a system of the
@@ -88,7 +93,15 @@ RunResult Diff(const DumpOptions& options, Output& out) {
   out.Flush();  // the differences up to a failed read, before it is told
   a.ThrowIfFailed();
   b.ThrowIfFailed();
-  return {counts.Differ() ? kExitFailed : kExitDone, {}, false, {}};
+  const int status = counts.Differ() ? kExitFailed : kExitDone;
+  // Bytes after the last whole record of both files are a difference when
+  // they differ, told with it; those of the shorter file alone are told as
+  // a dump tells them.
+  if (counts.trailingBytes || !counts.longer) return {status, {}, false, {}};
+  const bool aShorter = *counts.longer == DiffFile::kB;
+  const std::string partial =
+      PartialRecord(aShorter ? a : b, aShorter ? options.fileName : options.secondFileName);
+  return {status, ShownBytes(partial), false, {}};
 }
 
 }  // namespace

@@ -26,11 +26,16 @@ Lead LeadOf(uint8_t byte) {
   return {0, 0, 0};
 }
 
-// C0 and DEL are one byte; C1 is C2 80..C2 9F.
+// C0 and DEL are one byte; C1 is C2 80..C2 9F. The line and paragraph
+// separators, U+2028 and U+2029 (E2 80 A8, E2 80 A9), end lines for readers
+// that split on Unicode's line ends, and are shown as controls are.
 bool IsControl(std::string_view character) {
   const auto first = static_cast<uint8_t>(character[0]);
   if (character.size() == 1) return first < 0x20 || first == 0x7F;
-  return character.size() == 2 && first == 0xC2 && static_cast<uint8_t>(character[1]) < 0xA0;
+  const auto second = static_cast<uint8_t>(character[1]);
+  if (character.size() == 2) return first == 0xC2 && second < 0xA0;
+  return character.size() == 3 && first == 0xE2 && second == 0x80 &&
+         (static_cast<uint8_t>(character[2]) & 0xFE) == 0xA8;
 }
 
 void AppendEscapes(std::string& out, std::string_view bytes) {

@@ -12,8 +12,9 @@
 namespace chart2auto {
 
 // The bytes for a line of text: UTF-8 characters as they are, and each byte
-// of a control character (C0, DEL, C1) or of a piece that is not UTF-8 as
-// \xNN, two upper-case hex digits, as the table shows record bytes.
+// of a control character (C0, DEL, C1), of a line or paragraph separator
+// (U+2028, U+2029) or of a piece that is not UTF-8 as \xNN, two upper-case
+// hex digits, as the table shows record bytes.
 std::string ShownBytes(std::string_view bytes);
 
 // The length of the UTF-8 character that starts at bytes[at]; 0 when none
