@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -112,6 +114,43 @@ TEST(AutodumpStreamTest, SkipsAcrossBlocksStillMeetThePartialLastRecord) {
               std::string::npos)
         << records << differ.out;
   }
+}
+
+// A skip of more than 4 GiB: a sparse AUTO.DAT, holes but for the sample's
+// first record as the first record that starts past 2^32, and a partial
+// record at the end. The selection lands on that record, numbered as a
+// 64-bit count makes it, and --diff from there still meets the partial
+// record.
+TEST(AutodumpStreamTest, SkipsOfMoreThan4GiBLandOnTheirRecord) {
+  constexpr uint64_t k4GiB = uint64_t{1} << 32;
+  constexpr uint64_t kPast = k4GiB / kAutoSize + 2;
+  static_assert((kPast - 1) * kAutoSize > k4GiB);
+  const std::vector<uint8_t> sample = ReadFileBytes(kSampleAutoDat);
+  TempDir dir;
+  for (const char* name : {"A.dat", "B.dat"}) {
+    std::filesystem::path path = dir / name;
+    { std::ofstream create(path, std::ios::binary); }
+    std::filesystem::resize_file(path, (kPast + 1) * kAutoSize + 100);
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(static_cast<std::streamoff>((kPast - 1) * kAutoSize));
+    file.write(reinterpret_cast<const char*>(sample.data()), kAutoSize);
+    file.seekp(-1, std::ios::end);
+    file.put(name[0]);  // only the partial records differ
+    ASSERT_TRUE(file.good()) << path;
+  }
+  const std::string past = std::to_string(kPast);
+  const ProcessResult dump = RunAutodump({"--json", "--records", past, "A.dat"}, dir.path());
+  EXPECT_EQ(dump.exitCode, 0) << dump.err;
+  const std::vector<std::string> lines = Lines(dump.out);
+  ASSERT_EQ(lines.size(), 2u) << dump.out;  // the code pages, then the record
+  EXPECT_EQ(lines[1].rfind("{\"record\":" + past + ",", 0), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("Anna Müller"), std::string::npos) << lines[1];
+  const ProcessResult diff =
+      RunAutodump({"--diff", "--records", past + "-", "A.dat", "B.dat"}, dir.path());
+  EXPECT_EQ(diff.exitCode, 1) << diff.out;
+  EXPECT_NE(diff.out.find("bytes after the last whole record differ: 100 in A.dat"),
+            std::string::npos)
+      << diff.out;
 }
 
 TEST(AutodumpStreamTest, RecordsAreSelectedByTheirNumbers) {
