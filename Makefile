@@ -237,3 +237,16 @@ check-reproducible: dist
 	@$(MAKE) --no-print-directory -C $(BUILD_DIR)/clone dist DIST_ARTIFACTS="$(DIST_ARTIFACTS)"
 	@cmp $(BUILD_DIR)/dist/SHA256SUMS $(BUILD_DIR)/clone/build/dist/SHA256SUMS && \
 	  echo "Reproducible: $(BUILD_DIR)/clone/build/dist gives the same files"
+
+# Every package that CI's steps need, in the order they need them: .ci/run
+# installs them while its first steps build, each step's own check then finds
+# its packages installed, or waits for the install under way.
+.PHONY: ci-packages
+
+ci-packages:
+	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
+	@tools/ensure-packages $(STRESS_PACKAGES)
+	@tools/ensure-packages $(MINGW_PACKAGES) $(WINE_PACKAGES)
+	@tools/ensure-packages $(CROSS_PACKAGES)
+	@tools/ensure-packages $(WEB_PACKAGES) $(PAGE_PACKAGES)
+	@tools/ensure-packages $(DIST_PACKAGES) $(TEST_DIST_PACKAGES)
