@@ -185,6 +185,10 @@ describe('the words of a verdict', () => {
       ['an infinite Julian day', charts.withDouble(sample, 3, charts.kJulianDay, -Infinity),
         'Chart 3 cannot be converted: its Julian day is minus infinite, which a six-byte real cannot hold.',
         'Save AUTO.DAT with the 2 charts before it (968 bytes)'],
+      ['house system 4 with an infinite midheaven', charts.withDouble(charts.withInt32(sample, 2, charts.kHouseSystem, 4), 2,
+        charts.kPointLongitude + 8 * (layouts.points.midheaven - 1), Infinity),
+      'Chart 2 cannot be converted: its point longitude 18 is infinite, which the converter cannot reduce to one turn.',
+      'Save AUTO.DAT with the 1 chart before it (484 bytes)'],
     ];
     for (const [what, bytes, sentence, save] of cases) {
       const said = verdictOf(bytes);
@@ -391,8 +395,8 @@ describe('charts of the person’s choosing', () => {
     const us = api.localeOf('en-US');
     assert.equal(choice.consoleCommand('big.dat', 0, new Set([42, 40, 41, 45]), us),
       'autodump --charts --records 0,40-42,45 --raw big.dat | LC_ALL=en_US.UTF-8 chart2auto');
-    assert.equal(choice.consoleCommand("Anna's charts.dat", 0, new Set([3]), api.localeOf('pl')),
-      "autodump --charts --records 0,3 --raw 'Anna'\\''s charts.dat' | LC_ALL=pl.UTF-8 chart2auto");
+    assert.equal(choice.consoleCommand("Anna's and Jo's charts.dat", 0, new Set([3]), api.localeOf('pl')),
+      "autodump --charts --records 0,3 --raw 'Anna'\\''s and Jo'\\''s charts.dat' | LC_ALL=pl.UTF-8 chart2auto");
     assert.equal(choice.choiceFileName('big.dat'), 'big-chosen.dat');
     assert.equal(choice.choiceFileName('charts'), 'charts-chosen');
   });
@@ -434,7 +438,7 @@ describe('the Windows systems offered', () => {
     const path = `${dirname(native)}:${process.env.PATH}`;
     const everyByte = charts.everyByteInTexts(sample);
     try {
-      for (const [tag, fileName] of [['pl-PL', 'charts.dat'], ['de', "Anna's charts.dat"], ['sr-Latn-RS', 'c.dat'], ['ru', 'c.dat'], ['xx', 'c.dat']]) {
+      for (const [tag, fileName] of [['pl-PL', 'charts.dat'], ['de', "Anna's and Jo's charts.dat"], ['sr-Latn-RS', 'c.dat'], ['ru', 'c.dat'], ['xx', 'c.dat']]) {
         const locale = api.localeOf(tag);
         writeFileSync(join(dir, fileName), everyByte);
         const command = choice.convertCommand(fileName, locale);
