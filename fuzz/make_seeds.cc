@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
   }
   const fs::path root = argv[1];
   const Bytes sample = Sample();
-  if (sample.size() != kRecordsPerRun * kChartSize) {
+  if (sample.size() != chart2auto::kRecordsPerRun * kChartSize) {
     std::fprintf(stderr, "the sample chart file is missing or changed\n");
     return 1;
   }
