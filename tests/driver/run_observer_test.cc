@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,8 +14,8 @@
 #include "convert/prepare_chart.h"
 #include "driver/memory_records.h"
 #include "driver/run_conversion.h"
-#include "support/chart_builder.h"
 #include "support/hex.h"
+#include "support/run_chart_files.h"
 #include "support/sample_files.h"
 
 namespace chart2auto {
@@ -66,24 +65,6 @@ TEST(RunObserverTest, IsToldEveryRecordBeforeItsReadAndEveryChartAsPrepared) {
   // A conversion that keeps its position writes the same records.
   EXPECT_TRUE(SameBytes(sink.bytes(), ReadFileBytes(kSampleAutoDat), kAutoSize));
 }
-
-// A header record and 31 charts that convert, one of them changed, cut to
-// `size` bytes when a size is given.
-std::vector<uint8_t> ChartFileWith(size_t changedChart, std::function<void(ChartBuilder&)> change,
-                                   std::optional<size_t> size = std::nullopt) {
-  std::vector<ChartRecord> charts;
-  for (size_t k = 1; k <= kRunCharts; ++k) {
-    ChartBuilder chart;
-    chart.Name("Chart " + std::to_string(k)).JulianDay(2451545.0 + static_cast<double>(k));
-    if (k == changedChart) change(chart);
-    charts.push_back(chart.Build());
-  }
-  std::vector<uint8_t> file = ChartFile(ChartBuilder().Build(), charts);
-  if (size) file.resize(*size);
-  return file;
-}
-
-void Unchanged(ChartBuilder&) {}
 
 struct StopCase {
   const char* what;
