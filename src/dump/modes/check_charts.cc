@@ -1,6 +1,9 @@
 #include "dump/modes/check_charts.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "base/failure.h"
