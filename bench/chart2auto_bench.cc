@@ -22,6 +22,7 @@
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
 #include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "file_floor.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"

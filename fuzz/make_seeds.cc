@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "driver/run_facts.h"
 #include "records/auto_record.h"
 #include "records/byte_order.h"
 #include "support/chart_builder.h"
@@ -157,7 +158,7 @@ int main(int argc, char** argv) {
   }
   const fs::path root = argv[1];
   const Bytes sample = Sample();
-  if (sample.size() != 32 * kChartSize) {
+  if (sample.size() != chart2auto::kRecordsPerRun * kChartSize) {
     std::fprintf(stderr, "the sample chart file is missing or changed\n");
     return 1;
   }

@@ -1,7 +1,9 @@
 // Any bytes as a chart file, converted in a folder of its own. The run ends
 // in a defined way, and AUTO.DAT holds exactly the records converted before
-// that ending, each as the conversion of its chart makes it: nothing lost,
-// nothing extra.
+// that ending: nothing lost, nothing extra. The run over the file must end
+// as the same run over the file's bytes in memory does, with the same
+// AUTO.DAT; that one is watched, and must read the records in their order
+// and convert each chart as prepared from its own record.
 //
 // Input: the whole chart file, of any length.
 
@@ -9,18 +11,20 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "convert/convert_chart.h"
-#include "convert/prepare_chart.h"
 #include "base/failure.h"
-#include "driver/record_file.h"
+#include "convert/prepare_chart.h"
+#include "driver/io_error.h"
+#include "driver/memory_records.h"
 #include "driver/report.h"
 #include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "fuzz_check.h"
 #include "platform/platform_process.h"
 #include "records/auto_record.h"
@@ -96,19 +100,21 @@ void CheckReport(const Exception& failure) {
   Require(report.ends_with(".\r\n"), "report ends with a full stop, CR and LF");
 }
 
+// The ending of a run whose failure has passed out of it.
+void TakeFailure(Ending& ending, const Exception& failure) {
+  ending.failureClass = failure.ClassName();
+  if (const auto* io = dynamic_cast<const EInOutError*>(&failure)) ending.ioErrorCode = io->Code();
+  CheckReport(failure);
+}
+
 Ending Run() {
   Ending ending;
   const std::vector<bool> openBefore = OpenDescriptors();
   Require(chdir(Place().folder.c_str()) == 0, "into the run's folder");
   try {
     ending.exitCode = RunConversion(Place().chartFile.c_str());
-  } catch (const EInOutError& failure) {
-    ending.failureClass = failure.ClassName();
-    ending.ioErrorCode = failure.Code();
-    CheckReport(failure);
   } catch (const Exception& failure) {
-    ending.failureClass = failure.ClassName();
-    CheckReport(failure);
+    TakeFailure(ending, failure);
   }
   Require(fchdir(Place().home) == 0, "back to the working directory");
   CloseLeftOpen(openBefore);
@@ -116,30 +122,73 @@ Ending Run() {
   return ending;
 }
 
-// What the run must end with: every whole chart after the header converted
-// in turn until the 31st, a chart that fails, or the end of the file.
+// Watches the run in memory: every record is read once, in order, and every
+// chart converted is its own record, prepared.
+class InOrder final : public RunObserver {
+ public:
+  InOrder(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+  void ReadingRecord(int record) override {
+    Require(record == recordsAsked_, "the records are read in order, each once");
+    ++recordsAsked_;
+    converting_ = 0;
+  }
+  ConversionPosition* ConvertingChart(int chart, const ChartRecord& prepared) override {
+    Require(chart >= kHeaderRecords && chart == recordsAsked_ - 1,
+            "the chart converted is the record just read, after the header");
+    Require((chart + 1) * kChartRecordSize <= size_, "a chart is converted from a whole record");
+    ChartRecord own;
+    std::memcpy(own.bytes.data(), data_ + chart * kChartRecordSize, kChartRecordSize);
+    PrepareChart(own);
+    Require(own.bytes == prepared.bytes, "the chart converted is its record, prepared");
+    converting_ = chart;
+    return nullptr;
+  }
+
+  int recordsAsked() const { return recordsAsked_; }
+  int converting() const { return converting_; }  // 0 while reading
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  int recordsAsked_ = 0;
+  int converting_ = 0;
+};
+
+// How the run must have ended, as far as the file's length tells: reading
+// stops at the first record that is not whole, a conversion's failure at
+// its chart, and AUTO.DAT holds every chart before the one that stopped it.
+void CheckEnding(const Ending& ending, const InOrder& watch, size_t size) {
+  const size_t wholeRecords = size / kChartRecordSize;
+  const auto asked = static_cast<size_t>(watch.recordsAsked());
+  size_t converted = kChartsPerRun;
+  if (ending.exitCode == kExitSuccess) {
+    Require(asked == kRecordsPerRun && wholeRecords >= asked, "a whole run reads every record");
+  } else if (watch.converting() == 0) {
+    Require(ending.ioErrorCode == kShortReadError && asked == wholeRecords + 1,
+            "reading stops at the first record that is not whole");
+    converted = asked <= kHeaderRecords ? 0 : asked - 1 - kHeaderRecords;
+  } else {
+    Require(ending.ioErrorCode == 0, "a conversion fails with one of its own classes");
+    converted = watch.converting() - kHeaderRecords;
+  }
+  Require(ending.autoDat.size() == converted * kAutoRecordSize,
+          "AUTO.DAT holds every chart converted before the ending");
+}
+
+// The same run over the bytes in memory, watched.
 Ending Expected(const uint8_t* data, size_t size) {
   Ending ending;
-  const size_t records = size / kChartRecordSize;
-  AutoRecord target;
-  ChartRecord chart;
-  for (size_t k = 1; k <= kChartsPerRun; ++k) {
-    if (k >= records) {
-      ending.failureClass = "EInOutError";
-      ending.ioErrorCode = kShortReadError;
-      return ending;
-    }
-    std::memcpy(chart.bytes.data(), data + k * kChartRecordSize, kChartRecordSize);
-    PrepareChart(chart);
-    try {
-      ConvertChart(chart, target);
-    } catch (const Exception& failure) {
-      ending.failureClass = failure.ClassName();
-      return ending;
-    }
-    ending.autoDat.insert(ending.autoDat.end(), target.bytes.begin(), target.bytes.end());
+  MemoryRecordSource charts(std::span<const uint8_t>(data, size));
+  MemoryRecordSink autoDat;
+  InOrder watch(data, size);
+  try {
+    ending.exitCode = RunConversion(charts, autoDat, watch);
+  } catch (const Exception& failure) {
+    TakeFailure(ending, failure);
   }
-  ending.exitCode = kExitSuccess;
+  ending.autoDat = autoDat.bytes();
+  CheckEnding(ending, watch, size);
   return ending;
 }
 

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "driver/run_facts.h"
 #include "platform/platform_file.h"
 #include "platform/platform_process.h"
 

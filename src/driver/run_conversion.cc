@@ -3,12 +3,23 @@
 #include "convert/convert_chart.h"
 #include "convert/prepare_chart.h"
 #include "driver/io_error.h"
+#include "driver/run_facts.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
+namespace {
 
-int RunConversion(RecordSource& charts, RecordSink& autoDat) {
+// The console converter's run, which nobody watches.
+class Unwatched final : public RunObserver {
+ public:
+  void ReadingRecord(int) override {}
+  ConversionPosition* ConvertingChart(int, const ChartRecord&) override { return nullptr; }
+};
+
+}  // namespace
+
+int RunConversion(RecordSource& charts, RecordSink& autoDat, RunObserver& observer) {
   int32_t pendingIoError = 0;
   ChartRecord chart;
   AutoRecord target;  // zero bytes, never cleared: unwritten text bytes carry over
@@ -22,13 +33,16 @@ int RunConversion(RecordSource& charts, RecordSink& autoDat) {
     return kExitAutoFileNotCreated;
   }
 
+  static_assert(kHeaderRecords == 1, "one read drops the header record");
+  observer.ReadingRecord(0);
   charts.Read(chart.bytes, pendingIoError);  // the header record, dropped
   CheckIoError(pendingIoError);
-  for (int pass = kChartsPerRun; pass > 0; --pass) {
+  for (int k = 1; k <= kChartsPerRun; ++k) {
+    observer.ReadingRecord(k);
     charts.Read(chart.bytes, pendingIoError);
     CheckIoError(pendingIoError);
     PrepareChart(chart);
-    ConvertChart(chart, target);
+    ConvertChart(chart, target, observer.ConvertingChart(k, chart));
     autoDat.Write(target.bytes, pendingIoError);
     CheckIoError(pendingIoError);
   }
@@ -40,6 +54,11 @@ int RunConversion(RecordSource& charts, RecordSink& autoDat) {
   charts.Close(pendingIoError);
   TakeIoError(pendingIoError);
   return kExitSuccess;
+}
+
+int RunConversion(RecordSource& charts, RecordSink& autoDat) {
+  Unwatched unwatched;
+  return RunConversion(charts, autoDat, unwatched);
 }
 
 }  // namespace chart2auto

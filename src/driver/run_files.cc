@@ -3,6 +3,7 @@
 
 #include "driver/file_records.h"
 #include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
 

@@ -27,7 +27,7 @@
 
 #include "base/failure.h"
 #include "convert/normalize_degrees.h"
-#include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "records/auto_record.h"
 #include "records/chart_codes.h"
 #include "records/chart_record.h"
@@ -36,9 +36,6 @@
 
 namespace chart2auto {
 namespace {
-
-// A run reads this many header records, and drops them, before the charts.
-constexpr int kHeaderRecords = 1;
 
 const char* KindName(FieldKind kind) {
   switch (kind) {

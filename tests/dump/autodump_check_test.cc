@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "dump/text/json_writer.h"
 #include "support/chart_builder.h"
 #include "support/report_check.h"
+#include "support/run_chart_files.h"
 #include "support/sample_files.h"
 #include "support/temp_dir.h"
 
@@ -20,24 +19,6 @@ namespace chart2auto {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A header record and 31 charts that convert, with one chart changed, then
-// cut to `size` bytes or padded with 0xA5 bytes when size is given.
-std::vector<uint8_t> ChartFileWith(size_t changedChart, std::function<void(ChartBuilder&)> change,
-                                   std::optional<size_t> size = std::nullopt) {
-  std::vector<ChartRecord> charts;
-  for (size_t k = 1; k <= 31; ++k) {
-    ChartBuilder chart;
-    chart.Name("Chart " + std::to_string(k)).JulianDay(2451545.0 + static_cast<double>(k));
-    if (k == changedChart) change(chart);
-    charts.push_back(chart.Build());
-  }
-  std::vector<uint8_t> file = ChartFile(ChartBuilder().Build(), charts);
-  if (size) file.resize(*size, 0xA5);
-  return file;
-}
-
-void Unchanged(ChartBuilder&) {}
 
 // --check --json when the file ends before a record that a run reads.
 std::string ReadingStopJson(size_t chart, size_t partialRecordBytes) {

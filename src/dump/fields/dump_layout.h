@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <span>
 
-#include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "dump/text/page_decoding.h"
 #include "records/auto_record.h"
 #include "records/chart_record.h"
@@ -47,10 +47,11 @@ inline size_t FirstRecordNumber(RecordLayout layout) {
   return layout == RecordLayout::kAuto ? 1 : 0;
 }
 
-// "header" (0), "chart" (1..31) or "unread" (after chart 31).
+// "header" (0), "chart" (1..31) or "unread" (after chart 31): what a run
+// does with the chart record of that number.
 inline const char* ChartRole(uint64_t number) {
-  if (number == 0) return "header";
-  return number <= static_cast<uint64_t>(kChartsPerRun) ? "chart" : "unread";
+  if (number < static_cast<uint64_t>(kHeaderRecords)) return "header";
+  return number < static_cast<uint64_t>(kRecordsPerRun) ? "chart" : "unread";
 }
 
 }  // namespace chart2auto

@@ -9,14 +9,11 @@
 #include <string>
 
 #include "convert/convert_chart.h"
-#include "driver/run_conversion.h"
+#include "driver/run_facts.h"
 #include "platform/code_page_data.h"
 #include "records/chart_record.h"
 
 namespace chart2auto {
-
-// The records a run reads: the header record and the charts.
-inline constexpr size_t kRecordsPerRun = 1 + kChartsPerRun;
 
 // The first chart that stops a run, and how.
 struct RunStop {

@@ -1,6 +1,5 @@
-// What the converter would make of a chart file, found by running its
-// conversion in memory: every chart through PrepareChart and ConvertChart
-// into one long-lived AutoRecord, exactly as a run does, writing nothing.
+// What the converter would make of a chart file, found by the converter's
+// own run (RunConversion) over its records in memory, writing nothing.
 
 #ifndef CHART2AUTO_DUMP_MODES_CHECK_CHARTS_H_
 #define CHART2AUTO_DUMP_MODES_CHECK_CHARTS_H_
