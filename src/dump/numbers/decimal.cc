@@ -138,30 +138,44 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
 
 namespace {
 
-// The fewest significant digits that read back as the double, the nearest
-// of them. REQUIRES: bits is a finite double other than zero.
-ShortDecimal ShortestDigits(uint64_t bits) {
-#if defined(__cpp_lib_to_chars)
-  // "[-]d[.ddd]e±XX" taken apart.
-  std::array<char, 32> text;
-  const char* const end = std::to_chars(text.data(), text.data() + text.size(),
-                                        std::bit_cast<double>(bits), std::chars_format::scientific)
-                              .ptr;
-  const char* at = text.data() + (text[0] == '-' ? 1 : 0);
-  ShortDecimal decimal{0, 0};
-  for (; *at != 'e'; ++at) {
+// The exponent of "[-]d[.ddd]e±XX", which ends at end, and where its 'e'
+// stands.
+int ScientificExponent(const char* end, const char*& e) {
+  for (e = end - 1; *e != 'e';) --e;
+  int exponent = 0;
+  for (const char* at = e + 2; at != end; ++at) exponent = 10 * exponent + (*at - '0');
+  return e[1] == '-' ? -exponent : exponent;
+}
+
+// The digits of "[-]d[.ddd]" up to e, whose first digit has that exponent.
+ShortDecimal ScientificDigits(const char* text, const char* e, int exponent) {
+  ShortDecimal decimal{0, exponent + 1};
+  for (const char* at = text + (text[0] == '-' ? 1 : 0); at != e; ++at) {
     if (*at == '.') continue;
     decimal.digits = 10 * decimal.digits + static_cast<uint64_t>(*at - '0');
     --decimal.exponent;
   }
-  const bool negativeExponent = at[1] == '-';
-  int exponent = 0;
-  for (at += 2; at != end; ++at) exponent = 10 * exponent + (*at - '0');
-  decimal.exponent += 1 + (negativeExponent ? -exponent : exponent);
   return decimal;
+}
+
+// The double's shortest decimal other than in fixed-point notation: the
+// decimal of the fewest significant digits that reads back as it, the
+// nearest of them, as WriteDecimal lays it out, from at on; returns its end.
+// REQUIRES: bits is a finite double other than zero.
+char* WriteShortestDouble(uint64_t bits, char* at) {
+#if defined(__cpp_lib_to_chars)
+  // to_chars writes the scientific notation that WriteDecimal would, which
+  // most doubles keep: only those of the fixed range are laid out again.
+  char* const end = std::to_chars(at, at + kDoubleDecimalRoom, std::bit_cast<double>(bits),
+                                  std::chars_format::scientific)
+                        .ptr;
+  const char* e = nullptr;
+  const int exponent = ScientificExponent(end, e);
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return end;
+  return WriteDecimal((bits & kSignBit) != 0, ScientificDigits(at, e, exponent), at);
 #else
   // The browser build's library has no to_chars for doubles.
-  return ShortestDoubleDigits(bits);
+  return WriteDecimal((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
 #endif
 }
 
@@ -186,7 +200,7 @@ static_assert(kDoubleDecimalRoom >= kFixedDecimalRoom && kDoubleDecimalRoom >= k
 char* WriteDoubleDecimal(uint64_t bits, char* at) {
   if (!IsFiniteDouble(bits)) return WriteNonNumber(bits, at);
   if (char* end = WriteFixedDecimal(bits, at)) return end;
-  return WriteDecimal((bits & kSignBit) != 0, ShortestDigits(bits), at);
+  return WriteShortestDouble(bits, at);
 }
 
 std::string DoubleDecimal(uint64_t bits) {
