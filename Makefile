@@ -164,7 +164,8 @@ test-extended-long:
 
 # Benchmarks, in Release: the parts and the whole run in-process, then the
 # whole process against its floor program (bench/compare_processes.sh), then
-# autodump's throughput and peak memory (bench/autodump_throughput.sh).
+# autodump's throughput, its time against md5sum's on the same files, and its
+# peak memory (bench/autodump_throughput.sh).
 BENCH_PACKAGES := libbenchmark-dev=/usr/include/benchmark/benchmark.h valgrind=valgrind \
                   strace=strace time=/usr/bin/time
 BENCH_RUNS ?= 400

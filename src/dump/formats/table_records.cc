@@ -9,6 +9,7 @@
 #include "dump/fields/record_fields.h"
 #include "dump/formats/format_table.h"
 #include "dump/formats/table_forms.h"
+#include "dump/text/page_text.h"
 #include "dump/text/text_table.h"
 #include "platform/code_pages.h"
 
@@ -23,24 +24,35 @@ constexpr size_t kTableWindow = 256;
 // One record seen through its layout's field table.
 class RecordView {
  public:
-  RecordView(RecordLayout layout, const CodePage& page, ByteSpan record)
-      : fields_(FieldsOf(layout)), page_(page), record_(record) {}
+  // scratch: room for a cell's text, kept from row to row.
+  RecordView(RecordLayout layout, const PageText& page, ByteSpan record, TextBuffer& scratch)
+      : fields_(FieldsOf(layout)), page_(page), record_(record), scratch_(scratch) {}
 
   std::string Text(const char* name) const {
-    return DisplayText(TextChars(record_, FieldNamed(fields_, name)), page_);
+    scratch_.Clear();
+    AppendText(name);
+    return std::string(scratch_.View());
   }
-  std::string TextAndSide(const char* text, const char* side) const {
-    const FieldInfo& sideField = FieldNamed(fields_, side);
-    return Text(text) + " " + DisplayText(record_.subspan(sideField.offset, 1), page_);
+  std::string TextAndSide(const char* name, const char* side) const {
+    scratch_.Clear();
+    AppendText(name);
+    scratch_.Append(' ');
+    page_.AppendShown(scratch_, record_.subspan(FieldNamed(fields_, side).offset, 1));
+    return std::string(scratch_.View());
   }
   std::string Number(const char* name) const {
     return NumberText(record_, FieldNamed(fields_, name));
   }
 
  private:
+  void AppendText(const char* name) const {
+    page_.AppendShown(scratch_, TextChars(record_, FieldNamed(fields_, name)));
+  }
+
   std::span<const FieldInfo> fields_;
-  const CodePage& page_;
+  const PageText& page_;
   ByteSpan record_;
+  TextBuffer& scratch_;
 };
 
 std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
@@ -55,9 +67,9 @@ std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   return columns;
 }
 
-std::vector<std::string> TableRow(RecordLayout layout, const CodePage& page, RecordNumber number,
-                                  ByteSpan record) {
-  const RecordView view(layout, page, record);
+std::vector<std::string> TableRow(RecordLayout layout, const PageText& page, RecordNumber number,
+                                  ByteSpan record, TextBuffer& scratch) {
+  const RecordView view(layout, page, record, scratch);
   std::vector<std::string> row = {std::to_string(number)};
   if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
   row.insert(row.end(), {view.Text("name"), view.Text("dateText"), view.Text("timeText"),
@@ -79,7 +91,7 @@ class TableRecordSink : public DumpSink {
   }
 
   void Add(RecordNumber number, ByteSpan record) override {
-    table_.AddRow(TableRow(layout_, page_, number, record), text_);
+    table_.AddRow(TableRow(layout_, page_, number, record, scratch_), text_);
     Pass();
   }
   void Finish() override {
@@ -94,9 +106,10 @@ class TableRecordSink : public DumpSink {
   }
 
   RecordLayout layout_;
-  CodePage page_;
+  PageText page_;
   Output& out_;
   TextTable table_;
+  TextBuffer scratch_;
   std::string text_;
 };
 

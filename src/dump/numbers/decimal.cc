@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "dump/numbers/decimal_digits.h"
 #include "dump/numbers/double_digits.h"
 #include "dump/numbers/fixed_decimal.h"
 #include "dump/numbers/real6_digits.h"
@@ -22,83 +23,73 @@ constexpr uint64_t kFractionMask = 0x000FFFFFFFFFFFFF;
 constexpr uint64_t kQuietBit = 0x0008000000000000;
 constexpr uint64_t kSignBit = 0x8000000000000000;
 
-// Room for any decimal that LayoutInPlace writes.
-using DecimalText = std::array<char, 96>;
-
 constexpr uint64_t kReal6IntegerBit = uint64_t{1} << 39;
 constexpr int kLowestFixedExponent = -5;
 constexpr int kHighestFixedExponent = 14;
 
-// The decimal exponent of "[-]d[.ddd]e±XX", and where its 'e' stands.
-int ExponentOf(std::string_view scientific, size_t& e) {
-  e = scientific.rfind('e');
-  int exponent = 0;
-  for (size_t i = e + 2; i < scientific.size(); ++i) {
-    exponent = 10 * exponent + (scientific[i] - '0');
-  }
-  return scientific[e + 1] == '-' ? -exponent : exponent;
-}
+// The digits of a decimal, zeros before them up to kDigitsEnd and after it:
+// every piece of it is copied in a size fixed at compile time, so that no
+// copy of varying length is called.
+constexpr size_t kDigitsEnd = 24;
+constexpr size_t kDigitsCopy = 24;  // more than the 20 digits of any uint64_t
+using DigitText = std::array<char, kDigitsEnd + kDigitsCopy>;
 
-// Rewrites "[-]d[.ddd]e±XX", which starts at out[kLayoutRoom], in place in
-// fixed-point notation when its exponent is in the fixed range, otherwise
-// keeps it; returns the result. Allocates nothing and moves few bytes: the
-// dumps call this for every real they show.
-constexpr size_t kLayoutRoom = 8;  // enough for "0.0000" before the digits
-std::string_view LayoutInPlace(DecimalText& out, size_t size) {
-  char* text = out.data() + kLayoutRoom;
-  const std::string_view scientific(text, size);
-  size_t e = 0;
-  const int exponent = ExponentOf(scientific, e);
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return scientific;
-  const size_t sign = text[0] == '-' ? 1 : 0;
-  const bool point = e > sign + 1;  // digits follow the point
-  char* digits = text + sign;       // the first digit; the rest from digits + 2
-  if (exponent < 0) {
-    // "d.ddd" becomes "0.000dddd": the first digit moves over the point, and
-    // the zeros go before it.
-    const auto zeros = static_cast<size_t>(-exponent - 1);
-    char* first = digits;
-    if (point) {
-      digits[1] = digits[0];
-      first = digits + 1;
-    }
-    char* start = first - zeros - 2;
-    start[0] = '0';
-    start[1] = '.';
-    std::memset(start + 2, '0', zeros);
-    if (sign != 0) *--start = '-';
-    return std::string_view(start, static_cast<size_t>(text + e - start));
-  }
-  const auto integerDigits = static_cast<size_t>(exponent) + 1;
-  const size_t fraction = point ? e - sign - 2 : 0;
-  // The point moves right by exponent places, or goes when no digit is left
-  // behind it; missing integer digits are zeros.
-  if (point) std::memmove(digits + 1, digits + 2, std::min(fraction, integerDigits - 1));
-  if (fraction + 1 <= integerDigits) {
-    char* end = digits + 1 + fraction;
-    std::memset(end, '0', integerDigits - 1 - fraction);
-    end += integerDigits - 1 - fraction;
-    return std::string_view(text, static_cast<size_t>(end - text));
-  }
-  digits[integerDigits] = '.';
-  return std::string_view(text, e);
-}
+// "0.0000" and the digits, for the exponents below 0 in fixed-point
+// notation; the digits copied after it start at most these bytes on.
+constexpr std::string_view kZeroPoint = "0.0000";
+static_assert(-kLowestFixedExponent + 1 == kZeroPoint.size());
 
-// "[-]d.ddde±XX" of digits * 10^exponent, as printf's %e writes it, from
-// at on; returns its end.
-char* WriteScientific(bool negative, ShortDecimal decimal, char* at) {
-  if (negative) *at++ = '-';
-  // The digits one place on; then the first moves in front of the point.
-  char* const end = std::to_chars(at + 1, at + 21, decimal.digits).ptr;
-  const auto count = static_cast<int>(end - at - 1);
-  at[0] = at[1];
-  at[1] = '.';
-  at = count > 1 ? end : at + 1;
-  const int exponent = decimal.exponent + count - 1;
+// "e±XX" or "e±XXX", as printf's %e writes an exponent.
+char* WriteExponent(int exponent, char* at) {
   *at++ = 'e';
   *at++ = exponent < 0 ? '-' : '+';
-  if (std::abs(exponent) < 10) *at++ = '0';
-  return std::to_chars(at, at + 3, std::abs(exponent)).ptr;
+  const auto magnitude = static_cast<unsigned>(std::abs(exponent));
+  if (magnitude >= 100) *at++ = static_cast<char>('0' + magnitude / 100);
+  *at++ = static_cast<char>('0' + magnitude / 10 % 10);
+  *at++ = static_cast<char>('0' + magnitude % 10);
+  return at;
+}
+
+// The decimal (-1)^negative * digits * 10^exponent from at on, in
+// fixed-point notation when the exponent of its first digit lies from
+// kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
+// writes it ("[-]d[.ddd]e±XX"); returns its end. REQUIRES: kDecimalRoom
+// bytes from at on.
+constexpr size_t kDecimalRoom = 1 + (kHighestFixedExponent + 1) + 1 + kDigitsCopy;
+static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
+
+char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
+  DigitText text;
+  std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
+  WriteTwentyFourDigits(decimal.digits, reinterpret_cast<uint8_t*>(text.data()));
+  const int count = DigitCount(decimal.digits);
+  const char* const digits = text.data() + kDigitsEnd - count;
+  const int exponent = decimal.exponent + count - 1;  // that of the first digit
+  if (negative) *at++ = '-';
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
+    *at++ = digits[0];
+    if (count > 1) {
+      *at++ = '.';
+      std::memcpy(at, digits + 1, kDigitsCopy);
+      at += count - 1;
+    }
+    return WriteExponent(exponent, at);
+  }
+  if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
+    std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
+    at += 1 - exponent;
+    std::memcpy(at, digits, kDigitsCopy);
+    return at + count;
+  }
+  // The integer digits, zeros after the digits among them; the rest after
+  // a point.
+  const int integer = exponent + 1;
+  std::memcpy(at, digits, kHighestFixedExponent + 1);
+  if (count <= integer) return at + integer;
+  at += integer;
+  *at++ = '.';
+  std::memcpy(at, digits + integer, kDigitsCopy);
+  return at + (count - integer);
 }
 
 // "0 (bytes 00 12 34 56 78 9A)" for a zero with other bytes set.
@@ -126,6 +117,8 @@ bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes) {
   return bytes[0] != 0 || std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
 }
 
+static_assert(kReal6DecimalRoom >= kDecimalRoom);
+
 char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   if (!IsPlainReal6(bytes)) return WriteStrayZero(bytes, at);
   if (bytes[0] == 0) {
@@ -135,11 +128,7 @@ char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   const uint64_t word = bytes[1] | (uint64_t{DecodeFixed32(bytes.data() + 2)} << 8);
   const uint64_t k = kReal6IntegerBit | (word & (kReal6IntegerBit - 1));
   const bool negative = (word & kReal6IntegerBit) != 0;
-  DecimalText buffer;
-  char* const text = buffer.data() + kLayoutRoom;
-  char* const end = WriteScientific(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), text);
-  const std::string_view decimal = LayoutInPlace(buffer, static_cast<size_t>(end - text));
-  return std::copy(decimal.begin(), decimal.end(), at);
+  return WriteDecimal(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), at);
 }
 
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
@@ -149,18 +138,44 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
 
 namespace {
 
-// Writes the fewest significant digits, in scientific notation, that read
-// back as the double, from text on; returns their length.
-size_t ShortestScientific(uint64_t bits, char* text, char* end) {
+// The exponent of "[-]d[.ddd]e±XX", which ends at end, and where its 'e'
+// stands.
+int ScientificExponent(const char* end, const char*& e) {
+  for (e = end - 1; *e != 'e';) --e;
+  int exponent = 0;
+  for (const char* at = e + 2; at != end; ++at) exponent = 10 * exponent + (*at - '0');
+  return e[1] == '-' ? -exponent : exponent;
+}
+
+// The digits of "[-]d[.ddd]" up to e, whose first digit has that exponent.
+ShortDecimal ScientificDigits(const char* text, const char* e, int exponent) {
+  ShortDecimal decimal{0, exponent + 1};
+  for (const char* at = text + (text[0] == '-' ? 1 : 0); at != e; ++at) {
+    if (*at == '.') continue;
+    decimal.digits = 10 * decimal.digits + static_cast<uint64_t>(*at - '0');
+    --decimal.exponent;
+  }
+  return decimal;
+}
+
+// The double's shortest decimal other than in fixed-point notation: the
+// decimal of the fewest significant digits that reads back as it, the
+// nearest of them, as WriteDecimal lays it out, from at on; returns its end.
+// REQUIRES: bits is a finite double other than zero.
+char* WriteShortestDouble(uint64_t bits, char* at) {
 #if defined(__cpp_lib_to_chars)
-  const double value = std::bit_cast<double>(bits);
-  return static_cast<size_t>(std::to_chars(text, end, value, std::chars_format::scientific).ptr -
-                             text);
+  // to_chars writes the scientific notation that WriteDecimal would, which
+  // most doubles keep: only those of the fixed range are laid out again.
+  char* const end = std::to_chars(at, at + kDoubleDecimalRoom, std::bit_cast<double>(bits),
+                                  std::chars_format::scientific)
+                        .ptr;
+  const char* e = nullptr;
+  const int exponent = ScientificExponent(end, e);
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return end;
+  return WriteDecimal((bits & kSignBit) != 0, ScientificDigits(at, e, exponent), at);
 #else
   // The browser build's library has no to_chars for doubles.
-  (void)end;
-  return static_cast<size_t>(
-      WriteScientific((bits & kSignBit) != 0, ShortestDoubleDigits(bits), text) - text);
+  return WriteDecimal((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
 #endif
 }
 
@@ -180,15 +195,12 @@ bool IsFiniteDouble(uint64_t bits) {
   return (bits & kExponentMask) != kExponentMask;
 }
 
-static_assert(kDoubleDecimalRoom >= kFixedDecimalRoom);
+static_assert(kDoubleDecimalRoom >= kFixedDecimalRoom && kDoubleDecimalRoom >= kDecimalRoom);
 
 char* WriteDoubleDecimal(uint64_t bits, char* at) {
   if (!IsFiniteDouble(bits)) return WriteNonNumber(bits, at);
   if (char* end = WriteFixedDecimal(bits, at)) return end;
-  DecimalText buffer;
-  const std::string_view text = LayoutInPlace(
-      buffer, ShortestScientific(bits, buffer.data() + kLayoutRoom, buffer.data() + buffer.size()));
-  return std::copy(text.begin(), text.end(), at);
+  return WriteShortestDouble(bits, at);
 }
 
 std::string DoubleDecimal(uint64_t bits) {

@@ -24,8 +24,8 @@ namespace chart2auto {
 // "0 (bytes 00 12 34 56 78 9A)".
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes);
 
-// Room for any text that WriteReal6Decimal writes.
-inline constexpr size_t kReal6DecimalRoom = 32;
+// Room that WriteReal6Decimal may use, though its texts are shorter.
+inline constexpr size_t kReal6DecimalRoom = 48;
 
 // Real6Decimal written from at on; returns its end. Allocates nothing: the
 // dumps show millions of reals. REQUIRES: kReal6DecimalRoom bytes from at on.

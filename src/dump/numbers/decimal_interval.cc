@@ -3,20 +3,33 @@
 namespace chart2auto {
 namespace {
 
-// Of the multiples of unit from lo * unit up to before hi * unit (at least
-// one), the one nearest to value, on a tie the even multiple; as a count of
-// units.
-uint64_t NearestMultiple(const Scaled& value, uint64_t unit, uint64_t lo, uint64_t hi) {
-  const uint64_t below = value.whole / unit;
-  const uint64_t rest = value.whole % unit;
+// Each unit is a constant, so that the divisions by it become
+// multiplications: the dumps take this for every real they show.
+template <uint64_t kUnit>
+uint64_t UnitsFrom(uint64_t n) {  // the multiples of kUnit below n, and n's if it is one
+  return (n + kUnit - 1) / kUnit;
+}
+
+// Whether a multiple of kUnit lies from first up to before end.
+template <uint64_t kUnit>
+bool HoldsMultiple(uint64_t first, uint64_t end) {
+  return UnitsFrom<kUnit>(first) != UnitsFrom<kUnit>(end);
+}
+
+// Of the multiples of kUnit from first up to before end (at least one),
+// the one nearest to value, on a tie the even multiple; as a count of units.
+template <uint64_t kUnit>
+uint64_t NearestMultiple(const Scaled& value, uint64_t first, uint64_t end) {
+  const uint64_t below = value.whole / kUnit;
+  const uint64_t rest = value.whole % kUnit;
   int againstHalf = value.againstHalf;
-  if (unit > 1) {
-    // rest + a fraction against unit / 2, a whole number.
-    againstHalf = rest < unit / 2 ? -1 : (rest > unit / 2 || !value.exact) ? 1 : 0;
+  if (kUnit > 1) {
+    // rest + a fraction against kUnit / 2, a whole number.
+    againstHalf = rest < kUnit / 2 ? -1 : (rest > kUnit / 2 || !value.exact) ? 1 : 0;
   }
   const bool up = againstHalf > 0 || (againstHalf == 0 && below % 2 != 0);
   const uint64_t nearest = below + (up ? 1 : 0);
-  if (nearest >= lo && nearest < hi) return nearest;
+  if (nearest >= UnitsFrom<kUnit>(first) && nearest < UnitsFrom<kUnit>(end)) return nearest;
   return up ? below : below + 1;  // the value's interval is lopsided
 }
 
@@ -30,15 +43,14 @@ ShortDecimal ShortestInInterval(const ScaledInterval& interval) {
   const uint64_t end = high.whole + (high.exact && !interval.highTaken ? 0 : 1);
   // A multiple of 100 has the fewest digits; else the multiples of 10 have
   // one fewer than the rest. Among equals, the nearest.
-  uint64_t unit = 100;
-  int places = 2;
-  while (unit > 1 && (first + unit - 1) / unit == (end + unit - 1) / unit) {
-    unit /= 10;
-    --places;
+  ShortDecimal decimal;
+  if (HoldsMultiple<100>(first, end)) {
+    decimal = {NearestMultiple<100>(interval.value, first, end), interval.exponent + 2};
+  } else if (HoldsMultiple<10>(first, end)) {
+    decimal = {NearestMultiple<10>(interval.value, first, end), interval.exponent + 1};
+  } else {
+    decimal = {NearestMultiple<1>(interval.value, first, end), interval.exponent};
   }
-  ShortDecimal decimal{
-      NearestMultiple(interval.value, unit, (first + unit - 1) / unit, (end + unit - 1) / unit),
-      interval.exponent + places};
   for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
   return decimal;
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "records/byte_order.h"
+#include "dump/numbers/decimal_digits.h"
 #include "records/uint128.h"
 
 namespace chart2auto {
@@ -27,13 +27,6 @@ constexpr uint64_t PowerOfFive(int n) {
 constexpr auto kPowersOfFive = [] {
   std::array<uint64_t, 28> powers{};
   for (size_t i = 0; i < powers.size(); ++i) powers[i] = PowerOfFive(static_cast<int>(i));
-  return powers;
-}();
-
-constexpr auto kPowersOfTen = [] {
-  std::array<uint64_t, 20> powers{};
-  powers[0] = 1;
-  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
   return powers;
 }();
 
@@ -89,27 +82,6 @@ Digits ShortestDigits(uint64_t m, int s) {
   return digits;
 }
 
-// The number of decimal digits of n.
-int DigitCount(uint64_t n) {
-  const int guess = (64 - std::countl_zero(n | 1)) * 1233 >> 12;  // 1233 / 4096 ~ log10(2)
-  return guess + (n >= kPowersOfTen[guess] ? 1 : 0);
-}
-
-// The eight decimal digits of n < 10^8, zeros first, as the bytes of a
-// little-endian word: all digits at once, by halving the number of digits
-// in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
-// multiplications that divide exactly in the lanes' ranges. Always inlined:
-// each decimal takes it three times, and as a call it costs the dumps of a
-// chart file 8 % of their instructions.
-[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n) {
-  uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
-  uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
-  x = tens | ((x - tens * 100) << 16);
-  tens = ((x * 103) >> 10) & 0x000F000F000F000F;  // / 10 below 100
-  x = tens | ((x - tens * 10) << 8);
-  return x | 0x3030303030303030;  // '0' in every byte
-}
-
 // The decimal n * 10^-places, "[d...]d.ddd", written through a text of n's
 // digits padded with zeros to kWidth: the fraction is always the last
 // `places` of them, zeros before n's first digit included. Both parts are
@@ -123,13 +95,8 @@ static_assert(1 + kIntegerCopy + 1 + kFractionCopy <= kFixedDecimalRoom);
 char* WriteFixed(Digits digits, char* at) {
   std::array<char, 2 * kWidth> text;
   text.fill('0');
-  // n < 2^57: its digits and zeros before them, three words of eight.
-  constexpr uint64_t kTenToEight = 100000000;
-  uint8_t* const bytes = reinterpret_cast<uint8_t*>(text.data());
-  EncodeFixed64(bytes, EightDigits(static_cast<uint32_t>(digits.n / kTenToEight / kTenToEight)));
-  EncodeFixed64(bytes + 8,
-                EightDigits(static_cast<uint32_t>(digits.n / kTenToEight % kTenToEight)));
-  EncodeFixed64(bytes + 16, EightDigits(static_cast<uint32_t>(digits.n % kTenToEight)));
+  // n < 2^57: its digits and zeros before them.
+  WriteTwentyFourDigits(digits.n, reinterpret_cast<uint8_t*>(text.data()));
   const auto places = static_cast<size_t>(digits.places);
   const int beforePoint = DigitCount(digits.n) - digits.places;
   const size_t integer = beforePoint > 0 ? static_cast<size_t>(beforePoint) : 1;

@@ -92,6 +92,25 @@ Scaled MultiplyShift(Uint128 x, Uint128 five, int shift) {
   return {BitsFrom(product, shift), !halfBit && restBelowHalf, againstHalf};
 }
 
+// x * five / 2^shift, in two words: for the fives up to 5^kMostNarrowFives,
+// which with x below 2^67 keep the product below 2^128. REQUIRES: 1 <= shift
+// < 128, the quotient below 2^64.
+constexpr int kMostNarrowFives = 26;
+static_assert(kPowersOfFive[kMostNarrowFives].High() == 0 &&
+              kPowersOfFive[kMostNarrowFives].Low() >> 61 == 0);
+
+Scaled MultiplyShiftNarrow(Uint128 x, uint64_t five, int shift) {
+  const Uint128 product =
+      Uint128::Product(x.Low(), five) + (Uint128::FromLow(x.High() * five) << 64);
+  const uint64_t whole = (product >> shift).Low();
+  const Uint128 rest = product - (Uint128::FromLow(whole) << shift);
+  const Uint128 half = Uint128::FromLow(1) << (shift - 1);
+  const bool halfBit = !(rest >> (shift - 1)).IsZero();
+  int againstHalf = -1;
+  if (halfBit) againstHalf = rest == half ? 0 : 1;
+  return {whole, rest.IsZero(), againstHalf};
+}
+
 // x * 2^shift / five. REQUIRES: the quotient below 2^64, five << -shift
 // below 2^63.
 Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
@@ -111,8 +130,9 @@ ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
   // and at most one multiple of 100.
   const int q = FloorLog10Pow2(p) - 1;
   const auto scale = [&](Uint128 x) {
-    return q <= 0 ? MultiplyShift(x, kPowersOfFive[-q], 26 - p + q)
-                  : ShiftDivide(x, p - 26 - q, kPowersOfFive[q].Low());
+    if (q > 0) return ShiftDivide(x, p - 26 - q, kPowersOfFive[q].Low());
+    if (-q <= kMostNarrowFives) return MultiplyShiftNarrow(x, kPowersOfFive[-q].Low(), 26 - p + q);
+    return MultiplyShift(x, kPowersOfFive[-q], 26 - p + q);
   };
   const Bounds bounds = DecimalsEncodingTo(k);
   // The low bound encodes back, the high one not.

@@ -1,0 +1,55 @@
+// Decimal digits of whole numbers written in words of eight, without a
+// division per digit: the dumps write the digits of millions of reals.
+
+#ifndef CHART2AUTO_DUMP_NUMBERS_DECIMAL_DIGITS_H_
+#define CHART2AUTO_DUMP_NUMBERS_DECIMAL_DIGITS_H_
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "records/byte_order.h"
+
+namespace chart2auto {
+
+inline constexpr auto kPowersOfTen = [] {
+  std::array<uint64_t, 20> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+  return powers;
+}();
+
+// The number of decimal digits of n; 1 for 0.
+inline int DigitCount(uint64_t n) {
+  const int guess = (64 - std::countl_zero(n | 1)) * 1233 >> 12;  // 1233 / 4096 ~ log10(2)
+  return guess + (n >= kPowersOfTen[guess] ? 1 : 0);
+}
+
+// The eight decimal digits of n < 10^8, zeros first, as the bytes of a
+// little-endian word: all digits at once, by halving the number of digits
+// in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
+// multiplications that divide exactly in the lanes' ranges. Always inlined:
+// each decimal takes it three times, and as a call it costs the dumps of a
+// chart file 8 % of their instructions.
+[[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n) {
+  uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
+  uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
+  x = tens | ((x - tens * 100) << 16);
+  tens = ((x * 103) >> 10) & 0x000F000F000F000F;  // / 10 below 100
+  x = tens | ((x - tens * 10) << 8);
+  return x | 0x3030303030303030;  // '0' in every byte
+}
+
+// All twenty digits of n, zeros first, in the last twenty of 24 bytes (the
+// first four are zeros too), from `at` on.
+[[gnu::always_inline]] inline void WriteTwentyFourDigits(uint64_t n, uint8_t* at) {
+  constexpr uint64_t kTenToEight = 100000000;
+  EncodeFixed64(at, EightDigits(static_cast<uint32_t>(n / kTenToEight / kTenToEight)));
+  EncodeFixed64(at + 8, EightDigits(static_cast<uint32_t>(n / kTenToEight % kTenToEight)));
+  EncodeFixed64(at + 16, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
+}
+
+}  // namespace chart2auto
+
+#endif  // CHART2AUTO_DUMP_NUMBERS_DECIMAL_DIGITS_H_
