@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bitset>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dump/io/dump_failure.h"
 #include "dump/program/option_table.h"
@@ -51,7 +54,7 @@ bool Meets(const OptionEntry& owner, const Exclusion& exclusion, const OptionEnt
   return false;
 }
 
-// Refuses other when owner, given before it, excludes it.
+// Refuses other when an exclusion of owner's meets it.
 void RefuseIfExcluded(const OptionEntry& owner, const OptionEntry& other) {
   for (const Exclusion& exclusion : owner.row->excludes) {
     if (Meets(owner, exclusion, other)) Refuse(RefusalOf(owner, exclusion, other));
@@ -121,8 +124,12 @@ Action ModeOf(const Parse& parse) {
   for (const DumpOption& row : DumpOptionRows()) {
     if (row.mode == Action::kDump || !parse.modes.test(static_cast<size_t>(row.mode))) continue;
     const OptionEntry entry{&row, nullptr};
-    if (asked) RefuseIfExcluded(*asked, entry);
-    if (!asked) asked = entry;
+    if (!asked) {
+      asked = entry;
+      continue;
+    }
+    RefuseIfExcluded(*asked, entry);
+    RefuseIfExcluded(entry, *asked);
   }
   return asked ? asked->row->mode : Action::kDump;
 }
