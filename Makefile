@@ -37,13 +37,24 @@ test:
 	@ctest --preset test
 	@$(MAKE) --no-print-directory test-sanitized
 
-# Remakes every golden file (the sample's AUTO.DAT, autodump's outputs, the
-# extended arithmetic's vectors) from the test build; `git diff` shows the
-# changes.
+# Remakes every golden file (the sample's AUTO.DAT, what autodump's
+# command-line cases in tests/cli expect, the extended arithmetic's vectors)
+# from the test build; `git diff` shows the changes.
 golden:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
 	@cmake --preset test >/dev/null
 	@cmake --build --preset golden
+
+# Writes the synopsis of autodump's manual page (man/autodump.1.in) from its
+# table of options and the forms of its command line; a test holds the page
+# to them.
+.PHONY: manual
+
+manual:
+	@tools/ensure-packages $(BUILD_PACKAGES)
+	@cmake --preset test >/dev/null
+	@cmake --build --preset test --target write_autodump_synopsis
+	@$(BUILD_DIR)/test/write_autodump_synopsis man/autodump.1.in
 
 # Rebuilds the bundled sample chart file from its generator.
 sample: release

@@ -1,14 +1,14 @@
-# Remakes every golden file from one build's programs (`make golden`): the
-# bundled sample's AUTO.DAT, autodump's outputs of it and of the sample, and,
-# where the build has the x87 (VECTORS given), the extended arithmetic's
-# vectors. `git diff` then shows what a change of the programs changed.
+# Remakes golden files from one build's programs (`make golden`): the
+# bundled sample's AUTO.DAT and, where the build has the x87 (VECTORS given),
+# the extended arithmetic's vectors. autodump's outputs are those of its
+# command-line cases, which tests/cli/run.py --update remakes after this.
+# `git diff` then shows what a change of the programs changed.
 #
-#   cmake -DSOURCE_DIR=DIR -DWORK_DIR=DIR -DCHART2AUTO=PROGRAM -DAUTODUMP=PROGRAM
-#         [-DVECTORS=PROGRAM] -P make_golden.cmake
+#   cmake -DSOURCE_DIR=DIR -DWORK_DIR=DIR -DCHART2AUTO=PROGRAM [-DVECTORS=PROGRAM]
+#         -P make_golden.cmake
 
 set(sample ${SOURCE_DIR}/examples/sample-charts.dat)
 set(data ${SOURCE_DIR}/tests/data)
-set(golden ${SOURCE_DIR}/tests/dump/golden)
 
 # run(OUTPUT_FILE COMMAND...): runs COMMAND in WORK_DIR, its standard output
 # into OUTPUT_FILE; any exit code but 0 stops the remaking.
@@ -25,12 +25,7 @@ file(MAKE_DIRECTORY ${WORK_DIR})
 run(${WORK_DIR}/report.txt ${CHART2AUTO} ${sample})
 file(COPY_FILE ${WORK_DIR}/AUTO.DAT ${data}/sample-auto.dat)
 
-run(${golden}/sample-auto.txt ${AUTODUMP} AUTO.DAT)
-run(${golden}/sample-auto.jsonl ${AUTODUMP} --json AUTO.DAT)
-run(${golden}/sample-auto.csv ${AUTODUMP} --csv AUTO.DAT)
-run(${golden}/sample-charts.txt ${AUTODUMP} --charts ${sample})
-
 if(VECTORS)
   run(${data}/extended80-vectors.txt ${VECTORS})
 endif()
-message(STATUS "Remade the golden files in tests/data and tests/dump/golden; git diff shows the changes")
+message(STATUS "Remade the golden files in tests/data; git diff shows the changes")

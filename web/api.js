@@ -14,10 +14,12 @@
  *   check(chartFile, pair)    -> object      (autodump --check --json, parsed)
  *   checkText(chartFile, fileName = "chart file", pair) -> string   (autodump --check)
  *   dump(file, { layout = 'auto', format = 'table', pair } = {}) -> string
- *       autodump [--charts] [--json | --csv]: layout 'auto' for AUTO.DAT
- *       records, 'charts' for chart records; format 'table', 'json' (JSON
- *       Lines) or 'csv'. Another layout or format throws a RangeError; so
- *       does, in every call, a pair that no Windows system has.
+ *       autodump [--charts] and a format's option: layout 'auto' for
+ *       AUTO.DAT records, 'charts' for chart records; format the name of
+ *       one of autodump's formats that writes text (their table is
+ *       src/dump/formats/format_table.cc; web/types.d.ts lists the names).
+ *       Another layout or format throws a RangeError; so does, in every
+ *       call, a pair that no Windows system has.
  *
  *   layouts()           -> object      (the records and the run, as data)
  *   normalizeDegrees(x) -> number      (the converter's reduction to one turn)

@@ -110,10 +110,10 @@ int Chart2autoConvert(const uint8_t* file, size_t size, int ansi, int oem) {
   return chart2auto::Convert(ByteSpan(file, size), Last());
 }
 
-// autodump --check on a system of the pair ansi/oem, in the format named
-// "table" (the file is called fileName in the text) or "json". Returns 1
-// when a chart stops the run, else 0, as autodump's exit code; -1 for a
-// format's name without a form for the check, -2 for a failure.
+// autodump --check on a system of the pair ansi/oem, in the format of that
+// name in the table of formats (the file is called fileName in the text).
+// Returns 1 when a chart stops the run, else 0, as autodump's exit code; -1
+// for a name of no format with a form for the check, -2 for a failure.
 int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t formatSize,
                     const char* fileName, size_t nameSize, int ansi, int oem) {
   const chart2auto::CodePagesOfCall pair(ansi, oem);
@@ -128,10 +128,10 @@ int Chart2autoCheck(const uint8_t* file, size_t size, const char* format, size_t
 }
 
 // autodump's dump of AUTO.DAT records (charts 0) or chart records (charts
-// 1) in the format named "table", "json" or "csv", their texts decoded with
-// the pages of the pair ansi/oem, which the output names. Returns 0, -1 for
-// another format's name (the raw form would only give the caller's bytes
-// back), or -2 for a failure.
+// 1) in the format of that name in the table of formats, their texts
+// decoded with the pages of the pair ansi/oem, which the output names.
+// Returns 0, -1 for a name of no format that writes text (the raw form
+// would only give the caller's bytes back), or -2 for a failure.
 int Chart2autoDump(const uint8_t* file, size_t size, int charts, const char* format,
                    size_t formatSize, int ansi, int oem) {
   const chart2auto::CodePagesOfCall pair(ansi, oem);

@@ -1,4 +1,5 @@
-// autodump's dumps on small chart files, and its command line.
+// autodump's dumps on small chart files. The command line's cases, with
+// their exact outputs, are files in tests/cli.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,6 @@
 
 namespace chart2auto {
 namespace {
-
-namespace fs = std::filesystem;
 
 class AutodumpTest : public testing::Test {
  protected:
@@ -187,117 +186,6 @@ TEST_F(AutodumpTest, PartialRecordAtTheEndIsReported) {
     EXPECT_EQ(Lines(result.out).size(), args.size() == 1 ? 4u : 3u) << result.out;
     EXPECT_EQ(result.err, "autodump: AUTO.DAT: the last 32 bytes do not make a whole record\n");
   }
-}
-
-TEST(AutodumpCommandLineTest, UsageErrorsGiveAOneLineHintAndCode2) {
-  const std::vector<std::vector<std::string>> kCases = {{},
-                                                        {"--code-pages", "1252/1252", "a"},
-                                                        {"--code-pages", "xx", "a"},
-                                                        {"a", "--code-pages"},
-                                                        {"--json"},
-                                                        {"a", "b"},
-                                                        {"--check", "--csv", "c.dat"},
-                                                        {"--bogus", "AUTO.DAT"},
-                                                        {"--raw", "--json", "a"},
-                                                        {"--raw", "--diff", "a", "b"}};
-  for (const auto& args : kCases) {
-    const ProcessResult result = RunAutodump(args);
-    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.rfind("autodump: ", 0), 0u) << result.err;
-    EXPECT_NE(result.err.find("(try 'autodump --help')\n"), std::string::npos) << result.err;
-    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
-  }
-}
-
-// Whatever bytes the user's words hold, each message is one line of UTF-8:
-// control characters and bytes that are not UTF-8 are shown as \xNN.
-TEST(AutodumpCommandLineTest, MessagesStayOneLineWhateverTheNames) {
-  TempDir dir;
-  const struct {
-    std::vector<std::string> args;
-    int exitCode;
-    std::string err;
-  } kCases[] = {
-      {{"new\nline.dat"}, 1, "autodump: cannot read new\\x0Aline.dat: No such file or directory\n"},
-      {{"--check", "tab\tand\rreturn\x1B[2J.dat"},
-       2,
-       "autodump: cannot read tab\\x09and\\x0Dreturn\\x1B[2J.dat: No such file or directory\n"},
-      // The line and paragraph separators end lines for readers that split
-      // on Unicode's line ends.
-      {{"--diff", "line\xE2\x80\xA8para\xE2\x80\xA9.dat", "b.dat"},
-       2,
-       "autodump: cannot read line\\xE2\\x80\\xA8para\\xE2\\x80\\xA9.dat: No such file or "
-       "directory\n"},
-      {{"caf\xE9.dat", "--json"},
-       1,
-       "autodump: cannot read caf\\xE9.dat: No such file or directory\n"},
-      {{"--records", "1\n2", "AUTO.DAT"},
-       2,
-       "autodump: malformed record list '1\\x0A2' (examples: 5, 5-9, 30-, 1,4,7-9) (try "
-       "'autodump --help')\n"},
-      {{"--b\xC2\x85gus", "AUTO.DAT"},
-       2,
-       "autodump: unknown option '--b\\xC2\\x85gus' (try 'autodump --help')\n"},
-  };
-  for (const auto& c : kCases) {
-    const ProcessResult result = RunAutodump(c.args, dir.path());
-    EXPECT_EQ(result.exitCode, c.exitCode) << testing::PrintToString(c.args);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
-  }
-  // A name that is UTF-8 stays as it is.
-  EXPECT_EQ(RunAutodump({"Zoë.dat"}, dir.path()).err,
-            "autodump: cannot read Zoë.dat: No such file or directory\n");
-}
-
-TEST(AutodumpCommandLineTest, HelpAndVersion) {
-  const ProcessResult help = RunAutodump({"--help"});
-  EXPECT_EQ(help.exitCode, 0);
-  EXPECT_EQ(
-      help.out.rfind("Usage: autodump [--json | --csv | --raw] [--records LIST] AUTOFILE\n", 0), 0u)
-      << help.out;
-  EXPECT_EQ(help.err, "");
-  EXPECT_NE(help.out.find("\n  --code-pages PAIR\n"), std::string::npos) << help.out;
-  for (const std::string& line : Lines(help.out)) EXPECT_LE(line.size(), 80u) << line;
-  const ProcessResult shortHelp = RunAutodump({"-h"});  // as the usage text names it
-  EXPECT_EQ(shortHelp.exitCode, 0);
-  EXPECT_EQ(shortHelp.out, help.out);
-
-  const ProcessResult version = RunAutodump({"--version"});
-  EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out, "autodump " AUTODUMP_VERSION "\n");
-}
-
-TEST(AutodumpCommandLineTest, UnreadableFileIsNamedWithTheSystemsReason) {
-  TempDir dir;
-  fs::create_directory(dir / "folder");
-  // --check answers with 0 and 1; a file it cannot read is trouble, 2.
-  const struct {
-    std::vector<std::string> args;
-    int exitCode;
-    std::string err;
-  } kCases[] = {
-      {{"missing.dat"}, 1, "autodump: cannot read missing.dat: No such file or directory\n"},
-      {{"--check", "missing.dat"},
-       2,
-       "autodump: cannot read missing.dat: No such file or directory\n"},
-      {{"--charts", "folder"}, 1, "autodump: cannot read folder: Is a directory\n"},
-  };
-  for (const auto& c : kCases) {
-    const ProcessResult result = RunAutodump(c.args, dir.path());
-    EXPECT_EQ(result.exitCode, c.exitCode);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err, c.err);
-  }
-  // Standard input redirected from a directory is one too.
-  ProcessOptions options;
-  options.args = {"--charts", "-"};
-  options.input = ProcessOptions::Input::kFile;
-  options.inputFile = (dir / "folder").string();
-  const ProcessResult input = RunBuiltProgram(AUTODUMP_BINARY, options);
-  EXPECT_EQ(input.exitCode, 1);
-  EXPECT_EQ(input.err, "autodump: cannot read standard input: Is a directory\n");
 }
 
 }  // namespace

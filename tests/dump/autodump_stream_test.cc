@@ -204,20 +204,6 @@ TEST(AutodumpStreamTest, SelectionsUpToTheHighestNumberReadWhatTheyName) {
   }
 }
 
-TEST(AutodumpStreamTest, MalformedRecordListsAreUsageErrors) {
-  for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"--records", "5-2", "AUTO.DAT"},
-        {"--records", "x", "AUTO.DAT"},
-        {"--records=", "AUTO.DAT"},
-        {"AUTO.DAT", "--records"},
-        {"--check", "--records", "1", "c.dat"}}) {
-    const ProcessResult result = RunAutodump(args);
-    EXPECT_EQ(result.exitCode, 2) << testing::PrintToString(args);
-    EXPECT_EQ(result.out, "");
-    EXPECT_EQ(Lines(result.err).size(), 1u) << result.err;
-  }
-}
-
 // A reader that stops early (| head -1) ends autodump at once, quietly and
 // successfully; a full disk is an error.
 TEST(AutodumpStreamTest, ClosedPipeEndsQuietlyAndOtherWriteErrorsDoNot) {

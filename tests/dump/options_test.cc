@@ -142,5 +142,36 @@ TEST(DumpOptionsTest, UsageErrors) {
   }
 }
 
+// Only --check and --diff answer with their exit status, and not when help,
+// the version or the list of pairs is asked for; an option's argument and
+// what follows "--" are no options.
+TEST(DumpOptionsTest, AsksForAnswer) {
+  const struct {
+    std::vector<std::string> args;
+    bool answers;
+  } kCases[] = {
+      {{"--check", "c.dat"}, true},
+      {{"--diff", "a", "b"}, true},
+      {{"a", "--json", "--diff", "b"}, true},
+      {{"a"}, false},
+      {{"--check", "--help", "c.dat"}, false},
+      {{"-h", "--diff"}, false},
+      {{"--diff", "--version"}, false},
+      {{"--check", "--code-pages"}, false},
+      {{"--check", "--code-pages", "pl", "c.dat"}, true},
+      {{"--records", "--check", "c.dat"}, false},
+      {{"--code-pages", "--diff", "a"}, false},
+      {{"--check", "--records"}, false},
+      {{"--", "--check"}, false},
+      {{"--records=--check", "c.dat"}, false},
+  };
+  for (const auto& c : kCases) {
+    std::vector<std::string> words = c.args;
+    std::vector<char*> args;
+    for (std::string& word : words) args.push_back(word.data());
+    EXPECT_EQ(AsksForAnswer(args), c.answers) << testing::PrintToString(c.args);
+  }
+}
+
 }  // namespace
 }  // namespace chart2auto

@@ -25,7 +25,7 @@ const chart2auto = await createChart2auto();
 
 const sample = new Uint8Array(readFileSync(join(source, 'examples/sample-charts.dat')));
 const sampleAutoDat = new Uint8Array(readFileSync(join(source, 'tests/data/sample-auto.dat')));
-const golden = (name) => readFileSync(join(source, 'tests/dump/golden', name), 'utf8');
+const golden = (name) => readFileSync(join(source, 'tests/cli/golden', name), 'utf8');
 
 // Where two byte arrays part, for the failure message.
 function firstDifference(actual, expected) {
@@ -50,10 +50,10 @@ test('the sample converts to the golden AUTO.DAT, silently', () => {
 });
 
 test("the dumps are autodump's, line for line", () => {
-  assert.equal(chart2auto.dump(sampleAutoDat), golden('sample-auto.txt'));
-  assert.equal(chart2auto.dump(sampleAutoDat, { format: 'json' }), golden('sample-auto.jsonl'));
-  assert.equal(chart2auto.dump(sampleAutoDat, { layout: 'auto', format: 'csv' }), golden('sample-auto.csv'));
-  assert.equal(chart2auto.dump(sample, { layout: 'charts' }), golden('sample-charts.txt'));
+  assert.equal(chart2auto.dump(sampleAutoDat), golden('sample-auto.stdout'));
+  assert.equal(chart2auto.dump(sampleAutoDat, { format: 'json' }), golden('sample-auto-json.stdout'));
+  assert.equal(chart2auto.dump(sampleAutoDat, { layout: 'auto', format: 'csv' }), golden('sample-auto-csv.stdout'));
+  assert.equal(chart2auto.dump(sample, { layout: 'charts' }), golden('sample-charts.stdout'));
   for (const line of chart2auto.dump(sample, { layout: 'charts', format: 'json' }).trimEnd().split('\n')) JSON.parse(line);
   assert.equal(chart2auto.checkText(sample, 'sample.dat'),
     'Code pages 1252/437: charts converted from ANSI 1252 to OEM 437\nsample.dat: all 31 charts convert\n');

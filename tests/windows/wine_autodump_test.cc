@@ -47,15 +47,15 @@ TEST(WineAutodumpTest, ShowsTheSampleAsTheLinuxBuildDoes) {
     std::vector<std::string> args;
     const char* golden;
   } kCases[] = {
-      {{autoDat}, "sample-auto.txt"},
-      {{"--json", autoDat}, "sample-auto.jsonl"},
-      {{"--charts", kSample.string()}, "sample-charts.txt"},
+      {{autoDat}, "sample-auto.stdout"},
+      {{"--json", autoDat}, "sample-auto-json.stdout"},
+      {{"--charts", kSample.string()}, "sample-charts.stdout"},
   };
   for (const auto& c : kCases) {
     const ProcessResult result = RunAutodumpUnderWine(c.args);
     EXPECT_EQ(result.exitCode, 0) << c.golden;
     EXPECT_EQ(result.err, "") << c.golden;
-    EXPECT_EQ(result.out, ReadText(kSourceDir / "tests/dump/golden" / c.golden)) << c.golden;
+    EXPECT_EQ(result.out, ReadText(kSourceDir / "tests/cli/golden" / c.golden)) << c.golden;
   }
 }
 

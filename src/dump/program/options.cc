@@ -1,67 +1,107 @@
 #include "dump/program/options.h"
 
+#include <algorithm>
+#include <bitset>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "dump/io/dump_failure.h"
-#include "dump/program/code_page_names.h"
+#include "dump/program/option_table.h"
 #include "platform/code_pages.h"
 
 namespace chart2auto {
 namespace {
 
 using Action = DumpOptions::Action;
+using Argument = DumpOption::Argument;
+using Of = Exclusion::Of;
 
-struct Flags {
-  bool help = false;
-  bool version = false;
-  bool diff = false;
-  bool check = false;
-  bool listCodePages = false;  // --code-pages with nothing after it
-  bool formatGiven = false;
+// The modes that, asked for, set every other aside, the first first.
+constexpr Action kOverridingModes[] = {Action::kHelp, Action::kVersion, Action::kListCodePages};
+
+bool Overrides(Action mode) {
+  return std::find(std::begin(kOverridingModes), std::end(kOverridingModes), mode) !=
+         std::end(kOverridingModes);
+}
+
+bool Answers(Action mode) {
+  return mode == Action::kCheck || mode == Action::kDiff;
+}
+
+struct Parse {
+  DumpOptions options;
+  std::optional<OptionEntry> format;  // the format given, if any
+  std::bitset<8> modes;               // the modes asked for, by Action
+  size_t files = 0;
 };
 
 [[noreturn]] void Refuse(const std::string& message) {
   throw DumpFailure(DumpFailure::Kind::kUsage, message);
 }
 
-void ApplyRecords(const std::string& list, DumpOptions& options) {
-  const std::optional<RecordList> records = RecordList::Parse(list);
-  if (!records) Refuse("malformed record list '" + list + "' (examples: 5, 5-9, 30-, 1,4,7-9)");
-  options.records = *records;
-  options.recordsGiven = true;
-}
-
-void ApplyCodePages(const std::string& name, DumpOptions& options) {
-  options.codePages = CodePagesNamed(name);
-  options.codePagesGiven = true;
-}
-
-void ApplyFormat(const OutputFormat& format, DumpOptions& options, Flags& flags) {
-  if (flags.formatGiven && options.format != &format) {
-    Refuse(std::string(options.format->option) + " and " + std::string(format.option) +
-           " exclude each other");
+// Whether the exclusion, a row of owner's, meets the option other.
+bool Meets(const OptionEntry& owner, const Exclusion& exclusion, const OptionEntry& other) {
+  switch (exclusion.of) {
+    case Of::kOption:
+      return other.Name() == exclusion.option;
+    case Of::kOtherFormats:
+      return other.format != nullptr && other.format != owner.format;
+    case Of::kFormatsWithoutForm:
+      return other.format != nullptr && !HasForm(*other.format, owner.row->mode);
   }
-  options.format = &format;
-  flags.formatGiven = true;
+  return false;
 }
 
-// Applies one option without a value.
-void ApplyOption(const std::string& arg, DumpOptions& options, Flags& flags) {
-  if (const OutputFormat* format = FormatOfOption(arg)) {
-    ApplyFormat(*format, options, flags);
-  } else if (arg == "--charts") {
-    options.layout = RecordLayout::kChart;
-  } else if (arg == "--check") {
-    flags.check = true;
-  } else if (arg == "--diff") {
-    flags.diff = true;
-  } else if (arg == "--help" || arg == "-h") {
-    flags.help = true;
-  } else if (arg == "--version") {
-    flags.version = true;
+// Refuses other when an exclusion of owner's meets it.
+void RefuseIfExcluded(const OptionEntry& owner, const OptionEntry& other) {
+  for (const Exclusion& exclusion : owner.row->excludes) {
+    if (Meets(owner, exclusion, other)) Refuse(RefusalOf(owner, exclusion, other));
+  }
+}
+
+void GiveFormat(const OptionEntry& entry, Parse& parse) {
+  if (parse.format) RefuseIfExcluded(*parse.format, entry);
+  parse.format = entry;
+  parse.options.format = entry.format;
+}
+
+void GiveValue(const DumpOption& row, std::string_view value, Parse& parse) {
+  row.apply(value, parse.options);
+  if (row.given != nullptr) parse.options.*row.given = true;
+}
+
+// Gives the option at args[i], and its argument; returns the index of the
+// last argument taken.
+size_t Give(const OptionEntry& entry, const std::vector<std::string>& args, size_t i,
+            Parse& parse) {
+  const DumpOption& row = *entry.row;
+  if (entry.format != nullptr) {
+    GiveFormat(entry, parse);
+  } else if (row.takes == Argument::kNone || i + 1 == args.size()) {
+    if (row.takes == Argument::kRequired) Refuse(std::string(row.missing));
+    if (row.apply != nullptr && row.takes == Argument::kNone) row.apply({}, parse.options);
+    if (row.mode != Action::kDump) parse.modes.set(static_cast<size_t>(row.mode));
   } else {
-    Refuse("unknown option '" + arg + "'");
+    GiveValue(row, args[++i], parse);
   }
+  return i;
+}
+
+// An option with its argument after "=", as --records=5; false for any other.
+bool GiveWithValue(const std::string& arg, Parse& parse) {
+  const size_t equals = arg.find('=');
+  if (arg.rfind("--", 0) != 0 || equals == std::string::npos) return false;
+  const std::optional<OptionEntry> entry = FindOption(std::string_view(arg).substr(0, equals));
+  if (!entry || entry->row->takes == Argument::kNone) return false;
+  GiveValue(*entry->row, std::string_view(arg).substr(equals + 1), parse);
+  return true;
+}
+
+void AddFile(const std::string& name, Parse& parse) {
+  (parse.files == 0 ? parse.options.fileName : parse.options.secondFileName) = name;
+  ++parse.files;
 }
 
 void CheckFiles(const DumpOptions& options, size_t files) {
@@ -74,18 +114,24 @@ void CheckFiles(const DumpOptions& options, size_t files) {
   }
 }
 
-void AddFile(const std::string& name, DumpOptions& options, size_t& files) {
-  (files == 0 ? options.fileName : options.secondFileName) = name;
-  ++files;
-}
-
-Action ActionOf(const Flags& flags) {
-  if (flags.help) return Action::kHelp;
-  if (flags.version) return Action::kVersion;
-  if (flags.listCodePages) return Action::kListCodePages;
-  if (flags.diff && flags.check) Refuse("--check and --diff exclude each other");
-  if (flags.check) return Action::kCheck;
-  return flags.diff ? Action::kDiff : Action::kDump;
+// The mode asked for: an overriding one, or the one of the modes that the
+// rows of the others do not exclude.
+Action ModeOf(const Parse& parse) {
+  for (Action mode : kOverridingModes) {
+    if (parse.modes.test(static_cast<size_t>(mode))) return mode;
+  }
+  std::optional<OptionEntry> asked;
+  for (const DumpOption& row : DumpOptionRows()) {
+    if (row.mode == Action::kDump || !parse.modes.test(static_cast<size_t>(row.mode))) continue;
+    const OptionEntry entry{&row, nullptr};
+    if (!asked) {
+      asked = entry;
+      continue;
+    }
+    RefuseIfExcluded(*asked, entry);
+    RefuseIfExcluded(entry, *asked);
+  }
+  return asked ? asked->row->mode : Action::kDump;
 }
 
 }  // namespace
@@ -93,72 +139,69 @@ Action ActionOf(const Flags& flags) {
 bool AsksForAnswer(std::span<char* const> args) noexcept {
   bool answer = false;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string_view arg = args[i];
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h" || arg == "--version") return false;
-    if (arg == "--records" || arg == "--code-pages") {
+    const std::optional<OptionEntry> entry = FindOption(args[i]);
+    if (!entry) continue;
+    const DumpOption& row = *entry->row;
+    if (row.role == DumpOption::Role::kEndOfOptions) break;
+    const bool alone = row.takes == Argument::kNone || i + 1 == args.size();
+    if (Overrides(row.mode) && alone) return false;
+    if (row.takes != Argument::kNone) {
       if (i + 1 == args.size()) return false;
       ++i;  // its value
     }
-    answer = answer || arg == "--check" || arg == "--diff";
+    answer = answer || Answers(row.mode);
   }
   return answer;
 }
 
 DumpOptions ParseDumpOptions(const std::vector<std::string>& args) {
-  DumpOptions options;
-  Flags flags;
+  Parse parse;
   bool optionsEnded = false;
-  size_t files = 0;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.rfind("--records=", 0) == 0) {
-      ApplyRecords(arg.substr(10), options);
-    } else if (!optionsEnded && arg == "--records") {
-      if (i + 1 == args.size()) Refuse("--records wants a list of records");
-      ApplyRecords(args[++i], options);
-    } else if (!optionsEnded && arg.rfind("--code-pages=", 0) == 0) {
-      ApplyCodePages(arg.substr(13), options);
-    } else if (!optionsEnded && arg == "--code-pages") {
-      if (i + 1 == args.size()) {
-        flags.listCodePages = true;
-      } else {
-        ApplyCodePages(args[++i], options);
-      }
-    } else if (!optionsEnded && arg.size() > 1 && arg[0] == '-') {
-      ApplyOption(arg, options, flags);
-    } else {
-      AddFile(arg, options, files);
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      AddFile(arg, parse);
+    } else if (!GiveWithValue(arg, parse)) {
+      const std::optional<OptionEntry> entry = FindOption(arg);
+      if (!entry) Refuse("unknown option '" + arg + "'");
+      optionsEnded = entry->row->role == DumpOption::Role::kEndOfOptions;
+      i = Give(*entry, args, i, parse);
     }
   }
-  options.action = ActionOf(flags);
+  DumpOptions& options = parse.options;
+  options.action = ModeOf(parse);
   if (options.action == Action::kHelp || options.action == Action::kVersion) return options;
   if (options.action == Action::kListCodePages) {
-    if (files > 0) {
-      Refuse(
-          "--code-pages wants ANSI/OEM such as 1250/852, or a locale such as pl-PL; alone, "
-          "it lists them");
-    }
+    if (parse.files > 0) Refuse(std::string(RowOfMode(Action::kListCodePages)->missing));
     return options;
   }
-  CheckFiles(options, files);
+  CheckFiles(options, parse.files);
   CheckFormOfAction(options);
   return options;
 }
 
+// A mode's exclusions of the other options, which the browser module's
+// requests meet too: the format, and the options that set a flag.
 void CheckFormOfAction(const DumpOptions& options) {
   if (FindPairTable(options.codePages) == nullptr) {
     Refuse("no Windows system has the code pages " + PairName(options.codePages));
   }
-  const std::string title(options.format->title);
-  if (options.action == Action::kCheck) {
-    if (options.format->check == nullptr) Refuse("--check has no " + title + " form");
-    if (options.recordsGiven) Refuse("--check reads the records a run reads; no --records");
-  }
-  if (options.action == Action::kDiff && options.format->differences == nullptr) {
-    Refuse("--diff has no " + title + " form");
+  const DumpOption* row = RowOfMode(options.action);
+  if (row == nullptr) return;
+  const OptionEntry owner{row, nullptr};
+  std::optional<OptionEntry> format;
+  ForEachOption([&](const OptionEntry& entry) {
+    if (entry.format == options.format) format = entry;
+  });
+  for (const Exclusion& exclusion : row->excludes) {
+    if (exclusion.of == Of::kFormatsWithoutForm && format && Meets(owner, exclusion, *format)) {
+      Refuse(RefusalOf(owner, exclusion, *format));
+    }
+    if (exclusion.of != Of::kOption) continue;
+    const std::optional<OptionEntry> other = FindOption(exclusion.option);
+    if (other && other->row->given != nullptr && options.*(other->row->given)) {
+      Refuse(RefusalOf(owner, exclusion, *other));
+    }
   }
 }
 

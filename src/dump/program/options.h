@@ -1,18 +1,7 @@
-// autodump's command line.
-//
-//   autodump [--json | --csv | --raw] [--records LIST] AUTOFILE
-//   autodump --charts [--json | --csv | --raw] [--records LIST] CHARTFILE
-//   autodump --check [--json] CHARTFILE
-//   autodump [--charts] [--json] [--records LIST] --diff FILE_A FILE_B
-//   autodump --code-pages
-//   autodump --help | --version
-//
-// --code-pages PAIR (a pair "1250/852" or a locale's name) may go with any
-// form that reads a file: its texts are decoded, and --check converts, as on
-// a system of that pair. Without it, the pair is the system's.
-//
-// "-" names standard input. The formats' options come from the table of
-// formats (formats/format_table.h).
+// autodump's command line, read off the table of options (option_table.cc):
+// its forms are in synopsis.cc, each option's argument, exclusions and help
+// in the table, which takes the formats' options from the table of formats
+// (formats/format_table.h). "-" names standard input.
 
 #ifndef CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_
 #define CHART2AUTO_DUMP_PROGRAM_OPTIONS_H_

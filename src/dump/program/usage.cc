@@ -1,9 +1,12 @@
-// The text of --help, its formats taken from the table of formats.
+// The text of --help: its usage lines from the forms of the command line,
+// its options from the table of options.
 
 #include <string>
 #include <string_view>
 
+#include "dump/program/option_table.h"
 #include "dump/program/options.h"
+#include "dump/program/synopsis.h"
 
 namespace chart2auto {
 namespace {
@@ -11,15 +14,52 @@ namespace {
 constexpr size_t kOptionColumn = 16;  // "--records LIST" and two blanks
 
 // "[--json | --csv | --raw]": the options of the formats that have a form
-// for the mode (`has`), the default left out.
-template <class Has>
-std::string Alternatives(Has has) {
+// for the mode, the default left out.
+std::string Alternatives(DumpOptions::Action mode) {
   std::string text;
   for (const OutputFormat* format : OutputFormats()) {
-    if (format->option.empty() || !has(*format)) continue;
+    if (format->option.empty() || !HasForm(*format, mode)) continue;
     text += (text.empty() ? "[" : " | ") + std::string(format->option);
   }
   return text.empty() ? text : text + "]";
+}
+
+std::string WordText(const SynopsisWord& word, DumpOptions::Action mode) {
+  using Kind = SynopsisWord::Kind;
+  switch (word.kind) {
+    case Kind::kOptional: {
+      const std::string_view argument = FindOption(word.text)->row->argument;
+      return "[" + std::string(word.text) + (argument.empty() ? "" : " ") + std::string(argument) +
+             "]";
+    }
+    case Kind::kFormats:
+      return Alternatives(mode);
+    case Kind::kEither: {
+      std::string text(word.text);
+      for (size_t blank = text.find(' '); blank != std::string::npos;
+           blank = text.find(' ', blank + 3)) {
+        text.replace(blank, 1, " | ");
+      }
+      return text;
+    }
+    default:
+      return std::string(word.text);
+  }
+}
+
+// "Usage: autodump ...", then the other forms of --help below it.
+std::string UsageLines() {
+  std::string text;
+  for (const SynopsisForm& form : SynopsisForms()) {
+    if (!form.inHelp) continue;
+    text += text.empty() ? "Usage: autodump" : "       autodump";
+    for (const SynopsisWord& word : form.words) {
+      const std::string shown = WordText(word, form.mode);
+      if (!shown.empty()) text += " " + shown;
+    }
+    text += "\n";
+  }
+  return text;
 }
 
 // An option and its help, the help's lines in the second column; an
@@ -41,25 +81,19 @@ std::string OptionLines(std::string_view option, std::string_view help) {
   return text;
 }
 
-std::string FormatOptions() {
+// Every option that has a help line, in the order of the table.
+std::string OptionsHelp() {
   std::string text;
-  for (const OutputFormat* format : OutputFormats()) {
-    if (!format->option.empty()) text += OptionLines(format->option, format->help);
-  }
+  ForEachOption([&text](const OptionEntry& entry) {
+    if (!entry.Help().empty()) text += OptionLines(entry.Shown(), entry.Help());
+  });
   return text;
 }
 
 }  // namespace
 
 std::string DumpUsage() {
-  const std::string dumps = Alternatives([](const OutputFormat&) { return true; });
-  const std::string checks = Alternatives([](const OutputFormat& f) { return f.check != nullptr; });
-  const std::string diffs =
-      Alternatives([](const OutputFormat& f) { return f.differences != nullptr; });
-  return "Usage: autodump " + dumps + " [--records LIST] AUTOFILE\n" + "       autodump --charts " +
-         dumps + " [--records LIST] CHARTFILE\n" + "       autodump --check " + checks +
-         " CHARTFILE\n" + "       autodump [--charts] " + diffs +
-         " [--records LIST] --diff FILE_A FILE_B\n" + "       autodump --code-pages\n" +
+  return UsageLines() +
          "\n"
          "Shows the records of an AUTO.DAT file, or of a chart file with --charts,\n"
          "one line per record: as an aligned table, as JSON Lines with every field\n"
@@ -67,23 +101,7 @@ std::string DumpUsage() {
          "with the code pages of this system, as chart2auto converts: AUTO.DAT's\n"
          "with the OEM page, a chart file's with the ANSI page.\n"
          "\n" +
-         OptionLines("--charts", "the file holds 1304-byte chart records (header included)") +
-         FormatOptions() +
-         OptionLines("--records LIST",
-                     "only these records, as numbered in the output:\n"
-                     "5, 5-9, 30- or 1,4,7-9") +
-         OptionLines("--check",
-                     "convert the chart file in memory, as chart2auto would, and\n"
-                     "name the first chart, step and field that would stop the run") +
-         OptionLines("--code-pages PAIR",
-                     "decode, and --check convert, as a system of this pair:\n"
-                     "ANSI/OEM such as 1250/852, or a locale such as pl-PL or\n"
-                     "pl_PL.UTF-8; alone, list the pairs and their locales") +
-         OptionLines("--diff",
-                     "compare two files field by field (--json: one object per\n"
-                     "difference)") +
-         OptionLines("-h, --help", "show this text") +
-         OptionLines("--version", "show the version") +
+         OptionsHelp() +
          "\n"
          "Exit status: 0 done, 1 a file could not be read, 2 a usage error.\n"
          "--check and --diff answer with it: 0 the run would succeed or the files are\n"

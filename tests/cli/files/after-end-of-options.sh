@@ -1,0 +1,2 @@
+# After "--" an argument that begins with a dash is a file.
+autodump -- --json

@@ -1,0 +1,2 @@
+mkdir folder
+autodump --charts folder

@@ -1,0 +1,2 @@
+# The bundled sample, converted, as the table.
+chart2auto "$SAMPLE" && autodump AUTO.DAT

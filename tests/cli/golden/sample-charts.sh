@@ -1,0 +1,2 @@
+# The bundled sample chart file as the table.
+autodump --charts "$SAMPLE"

@@ -1,0 +1,2 @@
+# As the usage text names it.
+autodump -h

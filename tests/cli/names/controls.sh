@@ -1,0 +1,1 @@
+autodump --check $'tab\tand\rreturn\e[2J.dat'

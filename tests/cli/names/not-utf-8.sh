@@ -1,0 +1,1 @@
+autodump $'caf\xE9.dat' --json

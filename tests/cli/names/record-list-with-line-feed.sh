@@ -1,0 +1,1 @@
+autodump --records $'1\n2' AUTO.DAT

@@ -1,0 +1,1 @@
+autodump $'--b\xC2\x85gus' AUTO.DAT

@@ -1,0 +1,1 @@
+autodump --check --csv c.dat

@@ -1,0 +1,1 @@
+autodump --check --records 1 c.dat

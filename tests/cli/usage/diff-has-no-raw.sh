@@ -1,0 +1,1 @@
+autodump --raw --diff a b

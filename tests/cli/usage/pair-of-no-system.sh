@@ -1,0 +1,1 @@
+autodump --code-pages 1252/1252 a

@@ -1,0 +1,1 @@
+autodump --raw --json a

@@ -1,0 +1,1 @@
+autodump --records 5-2 AUTO.DAT

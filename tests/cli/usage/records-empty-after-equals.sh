@@ -1,0 +1,1 @@
+autodump --records= AUTO.DAT

@@ -1,0 +1,1 @@
+autodump --code-pages xx a
