@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/await_ready_posix.h"
+#include "platform/file_system.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -146,7 +147,35 @@ PlatformHandle OpenExisting(const char* name, int32_t& errorCode) {
   return fd;
 }
 
+// A read interrupted by a signal is made again, and one of a non-blocking
+// descriptor waits until there is something to read.
+class PosixFileSystem final : public FileSystem {
+ public:
+  int32_t ReadSome(PlatformHandle handle, std::span<uint8_t> buffer, size_t& got) override {
+    const int fd = static_cast<int>(handle);
+    got = 0;
+    ssize_t result;
+    while ((result = read(fd, buffer.data(), buffer.size())) < 0) {
+      if (errno != EINTR && !(IsWouldBlock(errno) && AwaitReady(fd, POLLIN))) {
+        return ErrorCode(errno);
+      }
+    }
+    got = static_cast<size_t>(result);
+    return 0;
+  }
+
+  int32_t Close(PlatformHandle handle) override {
+    return close(static_cast<int>(handle)) == 0 ? 0 : ErrorCode(errno);
+  }
+};
+
+PosixFileSystem systemFileSystem;
+
 }  // namespace
+
+FileSystem& SystemFileSystem() {
+  return systemFileSystem;
+}
 
 PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
   const int fd = MoveAboveStandardHandles(open(name, O_RDONLY | O_CLOEXEC | O_NOCTTY));
@@ -218,16 +247,16 @@ PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
 }
 
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
-  const int fd = static_cast<int>(handle);
+  FileSystem& fileSystem = ActiveFileSystem();
   delivered = 0;
   while (delivered < buffer.size()) {
-    const ssize_t got = read(fd, buffer.data() + delivered, buffer.size() - delivered);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR || (IsWouldBlock(errno) && AwaitReady(fd, POLLIN))) continue;
-      return ErrorCode(errno);
+    size_t got = 0;
+    if (const int32_t code = fileSystem.ReadSome(handle, buffer.subspan(delivered), got);
+        code != 0) {
+      return code;
     }
-    delivered += static_cast<size_t>(got);
+    if (got == 0) break;
+    delivered += got;
   }
   return 0;
 }
@@ -247,7 +276,7 @@ int32_t WriteOnce(PlatformHandle handle, std::span<const uint8_t> bytes, size_t&
 int32_t CloseFile(PlatformHandle handle) {
   Release(handle);
   if (handle == STDIN_FILENO) return 0;
-  return close(static_cast<int>(handle)) == 0 ? 0 : ErrorCode(errno);
+  return ActiveFileSystem().Close(handle);
 }
 
 }  // namespace chart2auto

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/file_system.h"
 #include "platform/platform_file.h"
 
 namespace chart2auto {
@@ -38,7 +39,28 @@ PlatformHandle Opened(HANDLE handle, int32_t& errorCode) {
   return FromHandle(handle);
 }
 
+class WindowsFileSystem final : public FileSystem {
+ public:
+  int32_t ReadSome(PlatformHandle handle, std::span<uint8_t> buffer, size_t& got) override {
+    DWORD read = 0;
+    const BOOL ok = ReadFile(ToHandle(handle), buffer.data(), static_cast<DWORD>(buffer.size()),
+                             &read, nullptr);
+    got = read;
+    return ok ? 0 : LastError();
+  }
+
+  int32_t Close(PlatformHandle handle) override {
+    return CloseHandle(ToHandle(handle)) ? 0 : LastError();
+  }
+};
+
+WindowsFileSystem systemFileSystem;
+
 }  // namespace
+
+FileSystem& SystemFileSystem() {
+  return systemFileSystem;
+}
 
 PlatformHandle OpenFileForReading(const char* name, int32_t& errorCode) {
   return Opened(CreateFileA(name, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -105,15 +127,16 @@ PlatformHandle CreateFileForUpdate(const char* name, int32_t& errorCode) {
 }
 
 int32_t ReadFully(PlatformHandle handle, std::span<uint8_t> buffer, size_t& delivered) {
+  FileSystem& fileSystem = ActiveFileSystem();
   delivered = 0;
   while (delivered < buffer.size()) {
-    DWORD got = 0;
-    if (!ReadFile(ToHandle(handle), buffer.data() + delivered,
-                  static_cast<DWORD>(buffer.size() - delivered), &got, nullptr)) {
+    size_t got = 0;
+    if (const int32_t code = fileSystem.ReadSome(handle, buffer.subspan(delivered), got);
+        code != 0) {
       // A pipe whose writer finished inside a record ends the input there,
       // as a file ends; between records the broken pipe is reported.
-      if (GetLastError() == ERROR_BROKEN_PIPE && delivered > 0) break;
-      return LastError();
+      if (code == ERROR_BROKEN_PIPE && delivered > 0) break;
+      return code;
     }
     if (got == 0) break;
     delivered += got;
@@ -134,7 +157,7 @@ int32_t CloseFile(PlatformHandle handle) {
     standardInput = INVALID_HANDLE_VALUE;
     return 0;
   }
-  return CloseHandle(ToHandle(handle)) ? 0 : LastError();
+  return ActiveFileSystem().Close(handle);
 }
 
 }  // namespace chart2auto

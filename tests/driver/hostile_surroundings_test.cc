@@ -1,7 +1,7 @@
 // The converter run as unfriendly surroundings run it: a restrictive umask,
 // FIFOs and devices named AUTO.DAT, non-blocking standard handles, standard
-// input from a directory, an executable that was renamed, deleted or runs
-// without /proc, and a close of AUTO.DAT that fails.
+// input from a directory, and an executable that was renamed, deleted or
+// runs without /proc.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -292,35 +291,6 @@ TEST_F(HostileSurroundingsTest, WithoutProcTheReportNamesTheCommand) {
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(IsReport(result.out, "EInOutError", "Read beyond end of file.", c.module));
   }
-}
-
-// The failing close comes from a build of the converter whose close() fails
-// with EIO, after closing, for the file that CHART2AUTO_FAIL_CLOSE names, as
-// a network file system does when it lost data in write-back.
-class FailingCloseTest : public HostileSurroundingsTest {
- protected:
-  ProcessResult ConvertClosingBadly(const std::string& failingFile) {
-    ProcessOptions options;
-    options.args = {kSample.string()};
-    options.workDir = dir.path();
-    setenv("CHART2AUTO_FAIL_CLOSE", failingFile.c_str(), 1);
-    ProcessResult result = RunBuiltProgram(CHART2AUTO_FAILING_CLOSE_BINARY, options);
-    unsetenv("CHART2AUTO_FAIL_CLOSE");
-    return result;
-  }
-};
-
-TEST_F(FailingCloseTest, FailingCloseOfAutoDatIsAFailedWrite) {
-  const ProcessResult result = ConvertClosingBadly("AUTO.DAT");
-  EXPECT_EQ(result.exitCode, 1);
-  EXPECT_TRUE(IsReport(result.out, "EInOutError", "I/O error 1117.",
-                       fs::path(CHART2AUTO_FAILING_CLOSE_BINARY).filename().string()));
-  EXPECT_TRUE(SameBytes(AutoDat(), ReadFileBytes(kGolden), kAutoSize));
-}
-
-TEST_F(FailingCloseTest, FailingCloseOfTheChartFileChangesNothing) {
-  ExpectSilent(ConvertClosingBadly(kSample.string()), 0);
-  EXPECT_TRUE(SameBytes(AutoDat(), ReadFileBytes(kGolden), kAutoSize));
 }
 
 }  // namespace

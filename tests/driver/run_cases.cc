@@ -261,5 +261,40 @@ TEST_P(EndToEndTest, ReportWithNowhereToGoStillEndsWithCode1) {
   }
 }
 
+// A close that loses data in write-back: of AUTO.DAT it is a failed write,
+// reported after every record was written; of the chart file, which was
+// only read, it changes nothing.
+TEST_P(EndToEndTest, FailingCloseOfAutoDatIsAFailedWrite) {
+  const std::string charts = SampleCutTo(32 * kChartSize);
+  ExpectReport(ConvertWithFaults({charts}, {"CHART2AUTO_FAIL_CLOSE=AUTO.DAT"}), "EInOutError",
+               "I/O error 1117.");
+  EXPECT_EQ(AutoDat(), SampleAutoDat());
+}
+
+TEST_P(EndToEndTest, FailingCloseOfTheChartFileChangesNothing) {
+  const std::string charts = SampleCutTo(32 * kChartSize);
+  ExpectSilent(ConvertWithFaults({charts}, {"CHART2AUTO_FAIL_CLOSE=" + charts}), 0);
+  EXPECT_EQ(AutoDat(), SampleAutoDat());
+}
+
+// A chart file read in pieces of 1000 bytes, two reads to a record: the
+// header takes reads 1 and 2, chart n reads 2n+1 and 2n+2. A failed read is
+// reported, and the charts read whole before it stay converted.
+TEST_P(EndToEndTest, FailingReadOfTheChartFileKeepsTheChartsBeforeIt) {
+  const struct {
+    int failingRead;
+    size_t records;
+  } kCases[] = {{1, 0}, {4, 0}, {7, 2}, {64, 30}};
+  const std::string charts = SampleCutTo(32 * kChartSize);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "read " << c.failingRead);
+    ExpectReport(
+        ConvertWithFaults({charts}, {"CHART2AUTO_FAIL_READ=" + charts,
+                                     "CHART2AUTO_FAIL_READ_AT=" + std::to_string(c.failingRead)}),
+        "EInOutError", "I/O error 1117.");
+    EXPECT_EQ(AutoDat(), SampleAutoDat(c.records));
+  }
+}
+
 }  // namespace
 }  // namespace chart2auto

@@ -1,6 +1,7 @@
 // The platform's file calls keep one contract on POSIX and on Windows: the
 // same error codes for the same conditions, the chart file protected from
-// being created over, and reads that fill a record whatever the pieces.
+// being created over, reads that fill a record whatever the pieces, and
+// reads and closes through the file system a test chooses.
 
 #include "platform/platform_file.h"
 
@@ -20,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/file_system.h"
+#include "support/faulty_file_system.h"
 #include "support/temp_dir.h"
 
 namespace chart2auto {
@@ -153,6 +156,60 @@ TEST_F(PlatformFileTest, FullPathNameStartsFromTheCurrentDirectory) {
   EXPECT_EQ(FullPathName("in folder/AUTO.DAT"),
             (here / "in folder/AUTO.DAT").make_preferred().string());
   EXPECT_EQ(FullPathName(Path("AUTO.DAT").c_str()), Path("AUTO.DAT"));
+}
+
+// Reads and closes go through the file system a test chooses, its failures
+// come back as the platform's, and the system's own calls return after it.
+class ChosenFileSystemTest : public PlatformFileTest {
+ protected:
+  void TearDown() override { UseFileSystem(SystemFileSystem()); }
+};
+
+TEST_F(ChosenFileSystemTest, ReadsGoThroughItAndGoOnAfterAFailedOne) {
+  WriteFileBytes(dir / "charts.dat", std::vector<uint8_t>(5000, 7));
+  Faults faults;
+  faults.readFile = Path("charts.dat");
+  faults.failingRead = 4;
+  FaultyFileSystem faulty(faults);
+  UseFileSystem(faulty);
+  const PlatformHandle in = OpenFileForReading(Path("charts.dat").c_str(), code);
+  ASSERT_NE(in, kInvalidHandle);
+  std::vector<uint8_t> record(2500);
+  size_t delivered = 0;
+  EXPECT_EQ(ReadFully(in, record, delivered), 0);  // reads 1 to 3, the last one cut short
+  EXPECT_EQ(delivered, 2500u);
+  EXPECT_EQ(ReadFully(in, record, delivered), FaultyFileSystem::kIoDeviceError);
+  EXPECT_EQ(delivered, 0u);
+  EXPECT_EQ(ReadFully(in, record, delivered), 0);
+  EXPECT_EQ(delivered, 2500u);
+  EXPECT_EQ(CloseFile(in), 0);
+
+  UseFileSystem(SystemFileSystem());
+  const PlatformHandle again = OpenFileForReading(Path("charts.dat").c_str(), code);
+  ASSERT_NE(again, kInvalidHandle);
+  std::vector<uint8_t> whole(5000);
+  EXPECT_EQ(ReadFully(again, whole, delivered), 0);
+  EXPECT_EQ(delivered, 5000u);
+  EXPECT_EQ(CloseFile(again), 0);
+}
+
+TEST_F(ChosenFileSystemTest, AFailedCloseStillClosesTheFile) {
+  WriteFileBytes(dir / "AUTO.DAT", {1, 2, 3});
+  WriteFileBytes(dir / "charts.dat", {4});
+  Faults faults;
+  faults.closeFile = Path("AUTO.DAT");
+  FaultyFileSystem faulty(faults);
+  UseFileSystem(faulty);
+  const PlatformHandle chart = OpenFileForReading(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(chart, kInvalidHandle);
+  EXPECT_EQ(CloseFile(chart), FaultyFileSystem::kIoDeviceError);
+  // Nothing may be created over a file still held for reading.
+  const PlatformHandle created = CreateFileForUpdate(Path("AUTO.DAT").c_str(), code);
+  ASSERT_NE(created, kInvalidHandle);
+  EXPECT_EQ(CloseFile(created), FaultyFileSystem::kIoDeviceError);
+  const PlatformHandle other = OpenFileForReading(Path("charts.dat").c_str(), code);
+  ASSERT_NE(other, kInvalidHandle);
+  EXPECT_EQ(CloseFile(other), 0);
 }
 
 #ifdef _WIN32

@@ -28,7 +28,9 @@ void ExpectReport(const ProcessResult& result, const std::string& className,
 }
 
 ConverterBuild LinuxBuild() {
-  return {"Linux", RunConverter, "chart2auto", '/'};
+  return {"Linux", RunConverter, "chart2auto", '/', false, [](const ProcessOptions& options) {
+            return RunBuiltProgram(CHART2AUTO_BINARY_WITH_FAULTS, options);
+          }};
 }
 
 ProcessResult ConverterTest::Convert(std::vector<std::string> args, ProcessOptions options) {

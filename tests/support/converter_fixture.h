@@ -41,6 +41,9 @@ struct ConverterBuild {
   std::string module;                // the module name that its failure reports give
   char separator;                    // between the folders of a path on its command line
   bool rootIgnoresReadOnly = false;  // run as root, it writes to read-only files
+  // Its converter whose file calls fail where the environment says
+  // (support/faults_from_environment.cc).
+  ConverterRunner runWithFaults = nullptr;
 };
 
 // Shown for a failing case: the build's name.
@@ -82,6 +85,16 @@ class ConverterTest : public testing::Test {
 class EndToEndTest : public ConverterTest, public testing::WithParamInterface<ConverterBuild> {
  protected:
   EndToEndTest() : ConverterTest(GetParam().run, GetParam().module) {}
+
+  // Runs the build's converter with faults in dir with args, its file calls
+  // failing as the NAME=VALUE entries of `faults` say.
+  ProcessResult ConvertWithFaults(std::vector<std::string> args, std::vector<std::string> faults) {
+    ProcessOptions options;
+    options.args = std::move(args);
+    options.workDir = dir.path().string();
+    options.environment = std::move(faults);
+    return GetParam().runWithFaults(options);
+  }
 };
 
 }  // namespace chart2auto

@@ -1,7 +1,7 @@
 // autodump.exe under Wine, as users run it: the sample's records as table and
 // JSON Lines, and the check, byte for byte as the Linux build's golden
-// outputs, UTF-8 and line feeds included; and records' raw bytes through a
-// pipe, every byte as it is.
+// outputs, UTF-8 and line feeds included; records' raw bytes through a
+// pipe, every byte as it is; and reads that fail part way through a file.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "dump/read_error_fixture.h"
 #include "support/process.h"
 #include "support/sample_files.h"
 #include "support/temp_dir.h"
+#include "windows/wine_process.h"
 
 namespace chart2auto {
 namespace {
@@ -110,6 +112,18 @@ TEST(WineAutodumpTest, RawRecordsReachAPipeUntranslated) {
   EXPECT_TRUE(result.out == expected) << result.out.size() << " bytes";
   EXPECT_EQ(result.err, "");
 }
+
+// The read error cases that every build shares (dump/read_error_cases.cc).
+AutodumpWithFaults WindowsAutodump() {
+  return {"Windows",
+          [](const ProcessOptions& options) {
+            return RunWindowsProgram(CHART2AUTO_WINDOWS_AUTODUMP_WITH_FAULTS, options);
+          },
+          {CHART2AUTO_WINE_RUN, CHART2AUTO_WINDOWS_AUTODUMP_WITH_FAULTS},
+          "I/O device error"};
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AutodumpReadErrorTest, testing::Values(WindowsAutodump()));
 
 TEST(WineAutodumpTest, NamesTheProjectVersion) {
   const ProcessResult result = RunAutodumpUnderWine({"--version"});

@@ -28,7 +28,9 @@ inline ProcessResult RunUnderWine(ProcessOptions options) {
 // The Windows build, for the cases that every build shares.
 inline ConverterBuild WindowsBuild() {
   // Wine lets root empty a read-only file, where Windows refuses with code 5.
-  return {"Windows", RunUnderWine, kWindowsModule, '\\', true};
+  return {"Windows", RunUnderWine, kWindowsModule, '\\', true, [](const ProcessOptions& options) {
+            return RunWindowsProgram(CHART2AUTO_WINDOWS_EXE_WITH_FAULTS, options);
+          }};
 }
 
 }  // namespace chart2auto
