@@ -191,6 +191,26 @@ bool IsNear(Uint128 x, Uint128 at) {
 
 constexpr Uint128 kHalf = Uint128::FromLow(1) << (kFractionBits - 1);
 
+// Of the multiples of kUnit from first up to before end, the one nearest to
+// the value, on a tie the even multiple, as a count of units: the value is
+// whole + a fraction that is against a half as againstHalf (-1, 0, 1) for
+// a kUnit of 1, and for larger ones nothing (0) or more (1). The nearest
+// lies in the interval, or else the one next to it on the other side does,
+// when there is one; otherwise the result is one outside. Without
+// branches, as random reals choose at random.
+template <uint64_t kUnit>
+uint64_t NearestIn(uint64_t first, uint64_t end, uint64_t whole, int againstHalf) {
+  const uint64_t below = whole / kUnit;
+  const uint64_t rest = whole % kUnit;
+  if (kUnit > 1) {
+    againstHalf = rest < kUnit / 2 ? -1 : (rest > kUnit / 2 || againstHalf > 0 ? 1 : 0);
+  }
+  const uint64_t nearest = below + ((againstHalf > 0) | ((againstHalf == 0) & (below & 1)));
+  const uint64_t lowest = (first + kUnit - 1) / kUnit;
+  const uint64_t highest = (end - 1) / kUnit;
+  return nearest < lowest ? lowest : (nearest > highest ? highest : nearest);
+}
+
 // The fast search; false where the exact search must decide.
 bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Scale& scale = kScales[p - kLowestP];
@@ -202,21 +222,33 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Uint128 low =
       k != kIntegerBit ? value - (m >> 41) - (m >> 65) : value - (m >> 42) - (m >> 66);
   const Uint128 high = value + (m >> 41) - (m >> 54);
-  if (IsNear(low, Uint128()) || IsNear(high, Uint128())) return false;
-  Scaled scaledValue{WholeOf(value), false,
-                     value.High() & (uint64_t{1} << (kFractionHighBits - 1)) ? 1 : -1};
-  if (scale.exact) {
-    // value is the exact floor, lowPart.Low() the bits below it.
-    const uint64_t fractionHigh = value.High() & kFractionHighMask;
-    const bool zeroBelow = value.Low() == 0 && lowPart.Low() == 0;
-    const uint64_t halfHigh = uint64_t{1} << (kFractionHighBits - 1);
-    scaledValue.exact = fractionHigh == 0 && zeroBelow;
-    if (fractionHigh == halfHigh && zeroBelow) scaledValue.againstHalf = 0;
-  } else if (IsNear(value, Uint128()) || IsNear(value, kHalf)) {
-    return false;
+  // With an exact scale, value is the exact floor and lowPart.Low() the
+  // bits below it; otherwise the value is neither whole nor a half.
+  const bool valueNear = (!scale.exact) & (IsNear(value, Uint128()) | IsNear(value, kHalf));
+  if (IsNear(low, Uint128()) | IsNear(high, Uint128()) | valueNear) return false;
+  const uint64_t fraction = value.High() & kFractionHighMask;
+  const bool zeroBelow = (value.Low() | lowPart.Low()) == 0;
+  constexpr uint64_t kHalfHigh = uint64_t{1} << (kFractionHighBits - 1);
+  // The value's fraction against a half, and for whole values 0 too: the
+  // multiples of 10 and 100 compare the rest with their half and tell a
+  // whole value's tie by a 0.
+  const int againstHalf = fraction == kHalfHigh && zeroBelow ? 0 : (fraction >= kHalfHigh ? 1 : -1);
+  const int wholeAgainst = (fraction == 0 && zeroBelow) ? 0 : 1;
+  // The whole numbers from first up to before end: the interval holds at
+  // most one multiple of 100, and at least one whole number.
+  const uint64_t first = WholeOf(low) + 1;
+  const uint64_t end = WholeOf(high) + 1;
+  const uint64_t whole = WholeOf(value);
+  const uint64_t hundreds = (end - 1) / 100;
+  const uint64_t tens = NearestIn<10>(first, end, whole, wholeAgainst);
+  const uint64_t ones = NearestIn<1>(first, end, whole, againstHalf);
+  if (hundreds * 100 >= first) {
+    decimal = {hundreds, scale.q + 2};
+    for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  } else {
+    const bool hasTen = tens * 10 >= first && tens * 10 < end;
+    decimal = hasTen ? ShortDecimal{tens, scale.q + 1} : ShortDecimal{ones, scale.q};
   }
-  decimal = ShortestInInterval({Scaled{WholeOf(low), false, 0}, scaledValue,
-                                Scaled{WholeOf(high), false, 0}, true, false, scale.q});
   return true;
 }
 
