@@ -131,7 +131,7 @@ std::string HexBits(uint64_t bits) {
 }  // namespace
 
 bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes) {
-  return bytes[0] != 0 || std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+  return bytes[0] != 0 || (bytes[1] | DecodeFixed32(bytes.data() + 2)) == 0;
 }
 
 static_assert(kReal6DecimalRoom >= kDecimalRoom);
