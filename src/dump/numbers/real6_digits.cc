@@ -196,8 +196,8 @@ constexpr Uint128 kHalf = Uint128::FromLow(1) << (kFractionBits - 1);
 // whole + a fraction that is against a half as againstHalf (-1, 0, 1) for
 // a kUnit of 1, and for larger ones nothing (0) or more (1). The nearest
 // lies in the interval, or else the one next to it on the other side does,
-// when there is one; otherwise the result is one outside. Without
-// branches, as random reals choose at random.
+// when there is one; otherwise the result is one outside. Written for few
+// branches: random reals choose at random.
 template <uint64_t kUnit>
 uint64_t NearestIn(uint64_t first, uint64_t end, uint64_t whole, int againstHalf) {
   const uint64_t below = whole / kUnit;
