@@ -1,7 +1,7 @@
 // The dumps' fast texts of record bytes (page_text.h), byte tables copied
 // eight bytes at a time, against a plain reference written here byte by
 // byte: random texts of every single-byte page, as the table and CSV show
-// them and as JSON writes them.
+// them, as a CSV cell in quotes holds them and as JSON writes them.
 
 #include "dump/text/page_text.h"
 
@@ -45,6 +45,13 @@ std::string ReferenceShown(const std::vector<uint8_t>& bytes, const CodePage& pa
   return text;
 }
 
+// The same, each quote doubled, as in a CSV cell between quotes.
+std::string ReferenceShownQuoted(const std::vector<uint8_t>& bytes, const CodePage& page) {
+  std::string text;
+  for (uint8_t byte : bytes) text += byte == '"' ? "\"\"" : ReferenceShown({byte}, page);
+  return text;
+}
+
 // The bytes as a JSON string: a byte that is no character as \udcNN, a
 // control character as \u00XX, quote and backslash after a backslash.
 std::string ReferenceJson(const std::vector<uint8_t>& bytes, const CodePage& page) {
@@ -76,18 +83,23 @@ TEST(PageTextTest, EverySingleBytePageWritesTextsAsThePlainReference) {
     if (page.kind() != CodePage::Kind::kSingleByte) continue;
     const PageText text(page);
     TextBuffer shown(1);
+    TextBuffer shownQuoted(1);
     TextBuffer json(1);
     std::string expectedShown;
+    std::string expectedShownQuoted;
     std::string expectedJson;
     for (size_t length = 0; length <= 255; ++length) {
       std::vector<uint8_t> bytes(length);
       for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(anyByte(random));
       text.AppendShown(shown, bytes);
+      text.AppendShownQuoted(shownQuoted, bytes);
       text.AppendJson(json, bytes);
       expectedShown += ReferenceShown(bytes, page);
+      expectedShownQuoted += ReferenceShownQuoted(bytes, page);
       expectedJson += ReferenceJson(bytes, page);
     }
     EXPECT_EQ(shown.View(), expectedShown) << table.page;
+    EXPECT_EQ(shownQuoted.View(), expectedShownQuoted) << table.page;
     EXPECT_EQ(json.View(), expectedJson) << table.page;
   }
 }

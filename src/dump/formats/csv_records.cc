@@ -66,7 +66,9 @@ std::string HeaderRow(RecordLayout layout) {
 // which decode to themselves in every page. Line breaks are control
 // bytes, shown as \xNN.
 bool NeedsQuotes(ByteSpan chars) {
-  return std::any_of(chars.begin(), chars.end(), [](uint8_t c) { return c == ',' || c == '"'; });
+  bool needs = false;  // no early end: the compiler reads many bytes at once
+  for (uint8_t c : chars) needs |= (c == ',') | (c == '"');
+  return needs;
 }
 
 // Whether a text is an optional sign, digits and at most one point among
@@ -144,9 +146,8 @@ class CsvRecordSink : public DumpSink {
     }
   }
 
-  // The characters as the table shows them, guarded against formulas.
-  // In quotes, a quote is doubled: the text between quotes is decoded on
-  // its own, so that no character of a page takes a quote in.
+  // The characters as the table shows them, guarded against formulas;
+  // in quotes, a quote doubled.
   void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
     row.Append(',');
     const char* guard = NeedsGuard(chars) ? "'" : "";
@@ -156,12 +157,7 @@ class CsvRecordSink : public DumpSink {
     }
     row.Append('"');
     row.Append(guard);
-    for (size_t start = 0, i = 0; i <= chars.size(); ++i) {
-      if (i < chars.size() && chars[i] != '"') continue;
-      page_.AppendShown(row, chars.subspan(start, i - start));
-      if (i < chars.size()) row.Append("\"\"");
-      start = i + 1;
-    }
+    page_.AppendShownQuoted(row, chars);
     row.Append('"');
   }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <charconv>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -39,15 +38,27 @@ using DigitText = std::array<char, kDigitsEnd + kDigitsCopy>;
 constexpr std::string_view kZeroPoint = "0.0000";
 static_assert(-kLowestFixedExponent + 1 == kZeroPoint.size());
 
+// "00" to "99": an exponent's last two digits, copied in one piece.
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
 // "e±XX" or "e±XXX", as printf's %e writes an exponent.
 char* WriteExponent(int exponent, char* at) {
-  *at++ = 'e';
-  *at++ = exponent < 0 ? '-' : '+';
-  const auto magnitude = static_cast<unsigned>(std::abs(exponent));
-  if (magnitude >= 100) *at++ = static_cast<char>('0' + magnitude / 100);
-  *at++ = static_cast<char>('0' + magnitude / 10 % 10);
-  *at++ = static_cast<char>('0' + magnitude % 10);
-  return at;
+  std::memcpy(at, exponent < 0 ? "e-" : "e+", 2);
+  at += 2;
+  auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  if (magnitude >= 100) {
+    *at++ = static_cast<char>('0' + magnitude / 100);
+    magnitude %= 100;
+  }
+  std::memcpy(at, &kDigitPairs[2 * magnitude], 2);
+  return at + 2;
 }
 
 // The decimal (-1)^negative * digits * 10^exponent from at on, in
@@ -61,7 +72,13 @@ static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
 char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
   DigitText text;
   std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
-  WriteTwentyFourDigits(decimal.digits, reinterpret_cast<uint8_t*>(text.data()));
+  auto* const digitBytes = reinterpret_cast<uint8_t*>(text.data());
+  if (decimal.digits < kPowersOfTen[16]) {
+    std::memset(text.data(), '0', 8);
+    WriteSixteenDigits(decimal.digits, digitBytes + 8);
+  } else {
+    WriteTwentyFourDigits(decimal.digits, digitBytes);
+  }
   const int count = DigitCount(decimal.digits);
   const char* const digits = text.data() + kDigitsEnd - count;
   const int exponent = decimal.exponent + count - 1;  // that of the first digit
@@ -114,7 +131,7 @@ std::string HexBits(uint64_t bits) {
 }  // namespace
 
 bool IsPlainReal6(std::span<const uint8_t, kReal6Size> bytes) {
-  return bytes[0] != 0 || std::all_of(bytes.begin(), bytes.end(), [](uint8_t b) { return b == 0; });
+  return bytes[0] != 0 || (bytes[1] | DecodeFixed32(bytes.data() + 2)) == 0;
 }
 
 static_assert(kReal6DecimalRoom >= kDecimalRoom);

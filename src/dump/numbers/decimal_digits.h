@@ -50,6 +50,14 @@ inline int DigitCount(uint64_t n) {
   EncodeFixed64(at + 16, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
 }
 
+// The sixteen digits of n < 10^16, zeros first, from `at` on: the digits
+// of a six-byte real's decimal, and of most doubles', in two words.
+[[gnu::always_inline]] inline void WriteSixteenDigits(uint64_t n, uint8_t* at) {
+  constexpr uint64_t kTenToEight = 100000000;
+  EncodeFixed64(at, EightDigits(static_cast<uint32_t>(n / kTenToEight)));
+  EncodeFixed64(at + 8, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
+}
+
 }  // namespace chart2auto
 
 #endif  // CHART2AUTO_DUMP_NUMBERS_DECIMAL_DIGITS_H_

@@ -1,5 +1,6 @@
 #include "dump/numbers/real6_digits.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -122,9 +123,138 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
   return {whole, remainder == 0, twice < divisor ? -1 : (twice == divisor ? 0 : 1)};
 }
 
+// The fast search: the interval's bounds and the value in fixed point with
+// kFractionBits fraction bits, from one product of k with a 128-bit
+// approximation of the scale 2^p / 10^q (kScales). Its errors are a few
+// units of the last bit; where a bound or the value lies too near a whole
+// number, or the value near a half, for those errors to tell which side it
+// is on, the exact search decides.
+constexpr int kFractionBits = 81;
+constexpr int kFractionHighBits = kFractionBits - 64;
+constexpr int kScaleBits = 121;      // the scale, below 100 < 2^7, times 2^121 fits 128 bits
+constexpr uint64_t kNearMargin = 8;  // more than the errors of the bounds, 4 units
+
+struct Scale {
+  Uint128 m;  // floor(2^p / 10^q * 2^kScaleBits)
+  int q;
+  bool exact;  // m is 2^p / 10^q * 2^kScaleBits exactly
+};
+
+// floor(2^n / d). REQUIRES: the quotient below 2^128.
+constexpr Uint128 PowerOfTwoOver(int n, uint64_t d) {
+  Uint128 quotient;
+  uint64_t rest = 1;
+  for (int i = 0; i < n; ++i) {
+    rest <<= 1;  // rest < d < 2^63
+    quotient = quotient << 1;
+    if (rest >= d) {
+      rest -= d;
+      quotient = quotient | Uint128::FromLow(1);
+    }
+  }
+  return quotient;
+}
+
+constexpr int kLowestP = -167;
+constexpr int kHighestP = 87;
+
+constexpr Scale ScaleOf(int p) {
+  const int q = FloorLog10Pow2(p) - 1;
+  const int twos = p + kScaleBits - q;  // 2^p / 10^q = 2^(p - q) / 5^q
+  if (q <= 0) return {kPowersOfFive[-q] << twos, q, true};
+  return {PowerOfTwoOver(twos, kPowersOfFive[q].Low()), q, false};
+}
+
+constexpr auto kScales = [] {
+  std::array<Scale, kHighestP - kLowestP + 1> scales{};
+  for (int p = kLowestP; p <= kHighestP; ++p) scales[p - kLowestP] = ScaleOf(p);
+  return scales;
+}();
+// Every scale from 10 up to before 100, none shifted out of its 128 bits.
+static_assert(std::all_of(kScales.begin(), kScales.end(), [](const Scale& scale) {
+  return scale.m.High() >> (kScaleBits - 64) >= 10 && scale.m.High() >> (kScaleBits - 64) < 100;
+}));
+static_assert(kScales[0].q == -kMostFives && kScales.back().q == 25);
+
+// The part below the point of a fixed-point number, in its high word's bits.
+constexpr uint64_t kFractionHighMask = (uint64_t{1} << kFractionHighBits) - 1;
+
+uint64_t WholeOf(Uint128 x) {
+  return x.High() >> kFractionHighBits;
+}
+
+// Whether x lies within kNearMargin units of a whole number plus `at`.
+bool IsNear(Uint128 x, Uint128 at) {
+  const Uint128 y = x + Uint128::FromLow(kNearMargin) - at;
+  return (y.High() & kFractionHighMask) == 0 && y.Low() < 2 * kNearMargin;
+}
+
+constexpr Uint128 kHalf = Uint128::FromLow(1) << (kFractionBits - 1);
+
+// Of the multiples of kUnit from first up to before end, the one nearest to
+// the value, on a tie the even multiple, as a count of units: the value is
+// whole + a fraction that is against a half as againstHalf (-1, 0, 1) for
+// a kUnit of 1, and for larger ones nothing (0) or more (1). The nearest
+// lies in the interval, or else the one next to it on the other side does,
+// when there is one; otherwise the result is one outside. Written for few
+// branches: random reals choose at random.
+template <uint64_t kUnit>
+uint64_t NearestIn(uint64_t first, uint64_t end, uint64_t whole, int againstHalf) {
+  const uint64_t below = whole / kUnit;
+  const uint64_t rest = whole % kUnit;
+  if (kUnit > 1) {
+    againstHalf = rest < kUnit / 2 ? -1 : (rest > kUnit / 2 || againstHalf > 0 ? 1 : 0);
+  }
+  const uint64_t nearest = below + ((againstHalf > 0) | ((againstHalf == 0) & (below & 1)));
+  const uint64_t lowest = (first + kUnit - 1) / kUnit;
+  const uint64_t highest = (end - 1) / kUnit;
+  return nearest < lowest ? lowest : (nearest > highest ? highest : nearest);
+}
+
+// The fast search; false where the exact search must decide.
+bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
+  const Scale& scale = kScales[p - kLowestP];
+  const Uint128 m = scale.m;
+  // k * m / 2^40: k * 2^24 < 2^64, and the value is below 2^47.
+  const Uint128 lowPart = Uint128::Product(k << 24, m.Low());
+  const Uint128 value = Uint128::Product(k << 24, m.High()) + Uint128::FromLow(lowPart.High());
+  // The scale times 2^(kFractionBits - 1 - n) is m >> (40 + 1 + n).
+  const Uint128 low =
+      k != kIntegerBit ? value - (m >> 41) - (m >> 65) : value - (m >> 42) - (m >> 66);
+  const Uint128 high = value + (m >> 41) - (m >> 54);
+  // With an exact scale, value is the exact floor and lowPart.Low() the
+  // bits below it; otherwise the value is neither whole nor a half.
+  const bool valueNear = (!scale.exact) & (IsNear(value, Uint128()) | IsNear(value, kHalf));
+  if (IsNear(low, Uint128()) | IsNear(high, Uint128()) | valueNear) return false;
+  const uint64_t fraction = value.High() & kFractionHighMask;
+  const bool zeroBelow = (value.Low() | lowPart.Low()) == 0;
+  constexpr uint64_t kHalfHigh = uint64_t{1} << (kFractionHighBits - 1);
+  // The value's fraction against a half, and for whole values 0 too: the
+  // multiples of 10 and 100 compare the rest with their half and tell a
+  // whole value's tie by a 0.
+  const int againstHalf = fraction == kHalfHigh && zeroBelow ? 0 : (fraction >= kHalfHigh ? 1 : -1);
+  const int wholeAgainst = (fraction == 0 && zeroBelow) ? 0 : 1;
+  // The whole numbers from first up to before end: the interval holds at
+  // most one multiple of 100, and at least one whole number.
+  const uint64_t first = WholeOf(low) + 1;
+  const uint64_t end = WholeOf(high) + 1;
+  const uint64_t whole = WholeOf(value);
+  const uint64_t hundreds = (end - 1) / 100;
+  const uint64_t tens = NearestIn<10>(first, end, whole, wholeAgainst);
+  const uint64_t ones = NearestIn<1>(first, end, whole, againstHalf);
+  if (hundreds * 100 >= first) {
+    decimal = {hundreds, scale.q + 2};
+    for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  } else {
+    const bool hasTen = tens * 10 >= first && tens * 10 < end;
+    decimal = hasTen ? ShortDecimal{tens, scale.q + 1} : ShortDecimal{ones, scale.q};
+  }
+  return true;
+}
+
 }  // namespace
 
-ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
+ShortDecimal ExactReal6Digits(uint64_t k, int p) {
   // Scaled by 2^(p - 26) / 10^q, the interval is from 7.5 (3/4 of 10, below
   // a power of two) to 100 units wide: it holds at least one whole number,
   // and at most one multiple of 100.
@@ -138,6 +268,12 @@ ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
   // The low bound encodes back, the high one not.
   return ShortestInInterval(
       {scale(bounds.low), scale(bounds.value), scale(bounds.high), true, false, q});
+}
+
+ShortDecimal ShortestReal6Digits(uint64_t k, int p) {
+  ShortDecimal decimal;
+  if (FastReal6Digits(k, p, decimal)) return decimal;
+  return ExactReal6Digits(k, p);
 }
 
 }  // namespace chart2auto

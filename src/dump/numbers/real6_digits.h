@@ -1,5 +1,6 @@
 // The shortest decimal digits of a six-byte real, found in one step with
-// exact integer arithmetic, allocating nothing.
+// integer arithmetic, allocating nothing: mostly from one product with a
+// table of scales, exact arithmetic deciding the rare close calls.
 
 #ifndef CHART2AUTO_DUMP_NUMBERS_REAL6_DIGITS_H_
 #define CHART2AUTO_DUMP_NUMBERS_REAL6_DIGITS_H_
@@ -16,6 +17,11 @@ namespace chart2auto {
 // nearest to k * 2^p, on a tie the one whose last digit is even.
 // REQUIRES: 2^39 <= k < 2^40 and -167 <= p <= 87 (exponent bytes 1..255).
 ShortDecimal ShortestReal6Digits(uint64_t k, int p);
+
+// The same decimal, found with exact arithmetic throughout, three wide
+// products or divisions: what ShortestReal6Digits falls back on where its
+// approximations are too close to call, and what tests hold it to.
+ShortDecimal ExactReal6Digits(uint64_t k, int p);
 
 }  // namespace chart2auto
 

@@ -3,14 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "records/byte_order.h"
+
 namespace chart2auto {
 namespace {
 
-void Store(std::string_view text, std::array<char, 8>& chars, size_t& size) {
-  chars.fill(0);
-  text.copy(chars.data(), chars.size());
-  size = text.size();
-}
+constexpr int kSizeShift = 56;
 
 }  // namespace
 
@@ -20,16 +18,27 @@ PageText::PageText(const CodePage& page)
   for (size_t byte = 0; byte < 256; ++byte) {
     const uint8_t one[] = {static_cast<uint8_t>(byte)};
     const std::string shown = DisplayText(one, page);
-    Store(shown, shown_[byte].chars, shown_[byte].size);
+    shown_[byte] = ByteText(shown);
+    shownQuoted_[byte] = byte == '"' ? ByteText("\"\"") : shown_[byte];
     std::string json;
     AppendJsonText(json, one, page);
-    Store(std::string_view(json).substr(1, json.size() - 2), json_[byte].chars, json_[byte].size);
+    json_[byte] = ByteText(std::string_view(json).substr(1, json.size() - 2));
   }
 }
 
 void PageText::AppendShown(TextBuffer& out, ByteSpan bytes) const {
   if (!byteForByte_) return out.Append(DisplayText(bytes, page_));
   Append(out, bytes, shown_);
+}
+
+void PageText::AppendShownQuoted(TextBuffer& out, ByteSpan bytes) const {
+  if (byteForByte_) return Append(out, bytes, shownQuoted_);
+  for (size_t start = 0, i = 0; i <= bytes.size(); ++i) {
+    if (i < bytes.size() && bytes[i] != '"') continue;
+    AppendShown(out, bytes.subspan(start, i - start));
+    if (i < bytes.size()) out.Append("\"\"");
+    start = i + 1;
+  }
 }
 
 void PageText::AppendJson(TextBuffer& out, ByteSpan bytes) const {
@@ -43,14 +52,20 @@ void PageText::AppendJson(TextBuffer& out, ByteSpan bytes) const {
   out.Append('"');
 }
 
+uint64_t PageText::ByteText(std::string_view text) {
+  uint64_t word = uint64_t{text.size()} << kSizeShift;
+  for (size_t i = 0; i < text.size(); ++i) word |= uint64_t{static_cast<uint8_t>(text[i])} << 8 * i;
+  return word;
+}
+
 // Every byte's text is copied whole, eight bytes at a time, and the end moved
 // on by its length: room for eight bytes a byte is taken up front.
 void PageText::Append(TextBuffer& out, ByteSpan bytes, const Table& table) {
   char* at = out.Room(8 * bytes.size());
   for (uint8_t byte : bytes) {
-    const ByteText& text = table[byte];
-    std::memcpy(at, text.chars.data(), 8);
-    at += text.size;
+    const uint64_t text = table[byte];
+    EncodeFixed64(reinterpret_cast<uint8_t*>(at), text);
+    at += text >> kSizeShift;
   }
   out.CommitTo(at);
 }

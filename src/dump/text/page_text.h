@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <string_view>
 
 #include "dump/io/text_buffer.h"
 #include "dump/text/page_decoding.h"
@@ -20,23 +22,26 @@ class PageText {
 
   // The bytes decoded for a terminal, as DisplayText gives them.
   void AppendShown(TextBuffer& out, ByteSpan bytes) const;
+  // The bytes decoded as AppendShown gives them, each quote doubled, as a
+  // CSV cell between quotes holds them: the text between quotes is decoded
+  // on its own, so that no character of a page takes a quote in.
+  void AppendShownQuoted(TextBuffer& out, ByteSpan bytes) const;
   // The bytes decoded as a JSON string, quotes included, as AppendJsonText
   // gives them.
   void AppendJson(TextBuffer& out, ByteSpan bytes) const;
 
  private:
-  // One byte's text: at most three bytes of UTF-8, or six of an escape.
-  struct ByteText {
-    std::array<char, 8> chars;
-    size_t size;
-  };
-  using Table = std::array<ByteText, 256>;
+  // One byte's text, at most three bytes of UTF-8 or six of an escape, in
+  // the low bytes of a little-endian word, and its length in the top byte.
+  using Table = std::array<uint64_t, 256>;
+  static uint64_t ByteText(std::string_view text);
 
   static void Append(TextBuffer& out, ByteSpan bytes, const Table& table);
 
   CodePage page_;
   bool byteForByte_;  // the tables hold the page's texts
   Table shown_;
+  Table shownQuoted_;
   Table json_;
 };
 
