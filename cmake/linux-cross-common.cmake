@@ -15,6 +15,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Cached, so that the cross-check and the scripts find it in the build.
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/bin/qemu-${CHART2AUTO_QEMU_CPU} CACHE FILEPATH
+    "Runs this build's programs on this machine")
 
 # CHART2AUTO_MULTIARCH_LIBC (the release builds): the C library of Debian's
 # own package for the target (libc6-dev:ARCH, /usr/lib/TRIPLET), which has
