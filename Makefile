@@ -227,7 +227,11 @@ test-web: release web
 DIST_ARTIFACTS ?= linux-x86_64 linux-aarch64 windows-x86_64 windows-i686 web deb-amd64 deb-arm64
 DIST_PACKAGES  := $(BUILD_PACKAGES) $(MINGW_PACKAGES) $(WEB_PACKAGES) \
                   g++-mingw-w64-i686-posix=i686-w64-mingw32-g++-posix \
-                  g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip groff-base=groff
+                  g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ zip=zip groff-base=groff \
+                  libc6-dev:arm64=/usr/lib/aarch64-linux-gnu/libc.a
+# The C libraries that the static Linux programs link: Debian's own packages
+# of each processor, kept at their newest (tools/current-libc).
+DIST_LIBC      := libc6-dev:amd64 libc6-dev:arm64
 TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
                       groff-base=groff qemu-user=/usr/bin/qemu-aarch64 gnupg=gpg $(PAGE_PACKAGES) \
                       python3-debian=/usr/lib/python3/dist-packages/debian/copyright.py
@@ -236,6 +240,7 @@ TEST_DIST_PACKAGES := unzip=unzip wine64=$(WINE) lintian=lintian man-db=man \
 
 dist: $(NPM_DIR)/node_modules/.package-lock.json
 	@tools/ensure-packages $(DIST_PACKAGES)
+	@tools/current-libc $(DIST_LIBC)
 	@tools/dist $(DIST_ARTIFACTS)
 
 test-dist: dist $(NPM_DIR)/node_modules/.package-lock.json
