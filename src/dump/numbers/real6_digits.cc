@@ -224,8 +224,8 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Uint128 high = value + (m >> 41) - (m >> 54);
   // With an exact scale, value is the exact floor and lowPart.Low() the
   // bits below it; otherwise the value is neither whole nor a half.
-  const bool valueNear = (!scale.exact) & (IsNear(value, Uint128()) | IsNear(value, kHalf));
-  if (IsNear(low, Uint128()) | IsNear(high, Uint128()) | valueNear) return false;
+  const bool valueNear = !scale.exact && (IsNear(value, Uint128()) || IsNear(value, kHalf));
+  if (IsNear(low, Uint128()) || IsNear(high, Uint128()) || valueNear) return false;
   const uint64_t fraction = value.High() & kFractionHighMask;
   const bool zeroBelow = (value.Low() | lowPart.Low()) == 0;
   constexpr uint64_t kHalfHigh = uint64_t{1} << (kFractionHighBits - 1);
