@@ -112,12 +112,14 @@ code-pages:
 # The Linux builds for arm64, for s390x (big-endian) and for i686 (32-bit):
 # cross-compiled with Debian's compilers, every test run under qemu-user, and
 # their AUTO.DAT set beside this machine's and the Windows build's
-# (tools/test-cross).
+# (tools/test-cross). The cross-check runs every build under the Unix locale
+# of each pair of code pages: with every locale installed, the shell that
+# starts the Windows build under Wine can set each of them too.
 CROSS_PACKAGES := g++-aarch64-linux-gnu=aarch64-linux-gnu-g++ \
                   g++-s390x-linux-gnu=s390x-linux-gnu-g++ g++-i686-linux-gnu=i686-linux-gnu-g++ \
                   qemu-user=/usr/bin/qemu-s390x \
                   googletest=/usr/src/googletest/googletest/src/gtest-all.cc \
-                  wine64=$(WINE)
+                  wine64=$(WINE) locales-all=/usr/lib/locale/locale-archive
 
 .PHONY: test-cross
 
