@@ -157,7 +157,7 @@ namespace {
 
 // The exponent of "[-]d[.ddd]e±XX", which ends at end, and where its 'e'
 // stands.
-int ScientificExponent(const char* end, const char*& e) {
+[[maybe_unused]] int ScientificExponent(const char* end, const char*& e) {
   for (e = end - 1; *e != 'e';) --e;
   int exponent = 0;
   for (const char* at = e + 2; at != end; ++at) exponent = 10 * exponent + (*at - '0');
@@ -165,7 +165,7 @@ int ScientificExponent(const char* end, const char*& e) {
 }
 
 // The digits of "[-]d[.ddd]" up to e, whose first digit has that exponent.
-ShortDecimal ScientificDigits(const char* text, const char* e, int exponent) {
+[[maybe_unused]] ShortDecimal ScientificDigits(const char* text, const char* e, int exponent) {
   ShortDecimal decimal{0, exponent + 1};
   for (const char* at = text + (text[0] == '-' ? 1 : 0); at != e; ++at) {
     if (*at == '.') continue;
