@@ -97,6 +97,13 @@ test-windows:
 	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES) $(MINGW_PACKAGES) $(WINE_PACKAGES)
 	@tools/test-windows
 
+# Writes src/dump/numbers/double_scales.cc, the scales by which autodump
+# finds a double's shortest digits; the tests check it with --check.
+.PHONY: double-scales
+
+double-scales:
+	@tools/write-double-scales
+
 # Reads the code pages of every Windows locale off Windows under Wine into
 # src/platform/code_page_data.cc and tests/data/unix-locales.tsv (a few
 # minutes: one run for each of some 600 locales); `git diff` shows what

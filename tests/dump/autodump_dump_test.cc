@@ -118,6 +118,32 @@ TEST_F(AutodumpTest, CsvCellsAreNeitherControlBytesNorFormulas) {
   EXPECT_NE(sample.out.find("\\x00"), std::string::npos);
 }
 
+// A comma or a quote anywhere in a text puts the cell in quotes, wherever
+// it stands among the eight-byte words that are searched together.
+TEST_F(AutodumpTest, CsvQuotesACommaOrQuoteWhereverItStands) {
+  std::vector<std::string> names;
+  for (size_t at = 0; at < 20; ++at)
+    names.push_back(std::string(at, 'a') + ',' + std::string(19 - at, 'b'));
+  for (size_t at = 9; at < 19; ++at)
+    names.push_back(std::string(at, 'a') + '"' + std::string(19 - at, 'b'));
+  names.push_back(std::string(20, 'c'));
+  std::vector<ChartRecord> charts;
+  for (const std::string& name : names) charts.push_back(ChartBuilder().Name(name).Build());
+  WriteCharts(charts);
+  const ProcessResult result = RunAutodump({"--charts", "--csv", "charts.dat"}, dir.path());
+  ASSERT_EQ(result.exitCode, 0);
+  for (size_t n = 0; n < names.size(); ++n) {
+    std::string quoted = names[n];
+    for (size_t at = quoted.find('"'); at != std::string::npos; at = quoted.find('"', at + 2)) {
+      quoted.insert(at, 1, '"');
+    }
+    const bool plain = names[n].find_first_of(",\"") == std::string::npos;
+    const std::string row =
+        std::to_string(n + 1) + ",chart," + (plain ? quoted : '"' + quoted + '"') + ",";
+    EXPECT_NE(result.out.find("\r\n" + row), std::string::npos) << row;
+  }
+}
+
 // The guard can be undone: a reader that takes the first apostrophe off a
 // cell that begins with apostrophes followed by =, +, - or @, and leaves
 // every other cell as it is, reads each name as it was written.

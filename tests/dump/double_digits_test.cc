@@ -1,6 +1,6 @@
-// The digits of doubles for a library without to_chars (the browser
-// build's), held to this machine's std::to_chars: every power of two, the
-// largest significand of every exponent, subnormals, and random values.
+// The digits of doubles, fast and exact, held to this machine's
+// std::to_chars: every power of two, the largest significand of every
+// exponent, subnormals, close calls and random values.
 
 #include "dump/numbers/double_digits.h"
 
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace chart2auto {
@@ -47,12 +48,16 @@ std::string Shown(ShortDecimal decimal) {
 std::vector<std::string> Mismatches(const std::vector<uint64_t>& values) {
   std::vector<std::string> mismatches;
   for (uint64_t bits : values) {
-    const ShortDecimal got = ShortestDoubleDigits(bits);
     const ShortDecimal expected = ToCharsDigits(bits);
-    if (got.digits != expected.digits || got.exponent != expected.exponent) {
+    using Digits = ShortDecimal (*)(uint64_t);
+    for (const auto& [how, digits] : {std::pair<const char*, Digits>{"fast", ShortestDoubleDigits},
+                                      std::pair<const char*, Digits>{"exact", ExactDoubleDigits}}) {
+      const ShortDecimal got = digits(bits);
+      if (got.digits == expected.digits && got.exponent == expected.exponent) continue;
       char hex[20];
       std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));
-      mismatches.push_back(std::string(hex) + ": " + Shown(got) + " for " + Shown(expected));
+      mismatches.push_back(std::string(hex) + " " + how + ": " + Shown(got) + " for " +
+                           Shown(expected));
     }
   }
   return mismatches;
@@ -71,6 +76,31 @@ TEST(DoubleDigitsTest, EveryPowerOfTwoAndEveryLargestSignificand) {
     for (int bit = 0; bit < 52; ++bit) values.push_back(sign | uint64_t{1} << bit);  // subnormal
     values.push_back(sign | kFractionMask);  // the largest subnormal
   }
+  const std::vector<std::string> mismatches = Mismatches(values);
+  EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << values.size()
+                                  << " differ, first " << mismatches.front();
+}
+
+// Where the fast search's approximations cannot tell a side: values that
+// are whole or half numbers of the digits' units (integers, powers of ten,
+// halves), and bounds that lie on a whole number.
+TEST(DoubleDigitsTest, CloseCalls) {
+  std::vector<uint64_t> values;
+  const auto add = [&](double value) {  // and its neighbours, finite and not zero
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    for (uint64_t near : {bits - 1, bits, bits + 1}) {
+      if (near != 0 && (near >> 52 & 0x7FF) != 0x7FF) values.push_back(near);
+    }
+  };
+  double power = 1;
+  for (int n = 0; n <= 308; ++n, power *= 10) add(power);
+  power = 1;
+  for (int n = 0; n < 323; ++n, power /= 10) add(power);
+  for (uint64_t n = 1; n < 100000; n += 7) add(static_cast<double>(n * n * n));
+  for (double half = 0.5; half < 1e16; half = half * 10 + 0.5) add(half);
+  add(9007199254740993.0);  // 2^53 + 1, a tie read as the even 2^53
+  add(5e-324);
+  add(1.7976931348623157e308);
   const std::vector<std::string> mismatches = Mismatches(values);
   EXPECT_TRUE(mismatches.empty()) << mismatches.size() << " of " << values.size()
                                   << " differ, first " << mismatches.front();

@@ -11,6 +11,7 @@
 #include "dump/text/hex_text.h"
 #include "dump/text/page_text.h"
 #include "platform/code_pages.h"
+#include "records/byte_order.h"
 
 namespace chart2auto {
 namespace {
@@ -64,11 +65,22 @@ std::string HeaderRow(RecordLayout layout) {
 
 // Whether a cell of these characters needs quotes: a comma or a quote,
 // which decode to themselves in every page. Line breaks are control
-// bytes, shown as \xNN.
+// bytes, shown as \xNN. Eight bytes are looked at together: a byte of a
+// word equals c where the word XOR c in every byte has a zero byte.
 bool NeedsQuotes(ByteSpan chars) {
-  bool needs = false;  // no early end: the compiler reads many bytes at once
-  for (uint8_t c : chars) needs |= (c == ',') | (c == '"');
-  return needs;
+  constexpr uint64_t kOnes = 0x0101010101010101;
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  const auto holds = [](uint64_t word, uint8_t c) {
+    const uint64_t x = word ^ (kOnes * c);
+    return ((x - kOnes) & ~x & kHighBits) != 0;
+  };
+  size_t at = 0;
+  for (; at + 8 <= chars.size(); at += 8) {
+    const uint64_t word = DecodeFixed64(chars.data() + at);
+    if (holds(word, ',') || holds(word, '"')) return true;
+  }
+  return std::any_of(chars.begin() + at, chars.end(),
+                     [](uint8_t c) { return c == ',' || c == '"'; });
 }
 
 // Whether a text is an optional sign, digits and at most one point among

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <charconv>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -13,6 +11,7 @@
 #include "dump/numbers/fixed_decimal.h"
 #include "dump/numbers/real6_digits.h"
 #include "records/byte_order.h"
+#include "records/uint128.h"
 
 namespace chart2auto {
 namespace {
@@ -69,40 +68,92 @@ char* WriteExponent(int exponent, char* at) {
 constexpr size_t kDecimalRoom = 1 + (kHighestFixedExponent + 1) + 1 + kDigitsCopy;
 static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
 
-char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
-  DigitText text;
-  std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
-  auto* const digitBytes = reinterpret_cast<uint8_t*>(text.data());
-  if (decimal.digits < kPowersOfTen[16]) {
-    std::memset(text.data(), '0', 8);
-    WriteSixteenDigits(decimal.digits, digitBytes + 8);
-  } else {
-    WriteTwentyFourDigits(decimal.digits, digitBytes);
-  }
-  const int count = DigitCount(decimal.digits);
-  const char* const digits = text.data() + kDigitsEnd - count;
-  const int exponent = decimal.exponent + count - 1;  // that of the first digit
-  if (negative) *at++ = '-';
+// The sixteen bytes of text, the first in the low byte of the low word.
+[[gnu::always_inline]] inline void StoreSixteen(Uint128 text, char* at) {
+  auto* const bytes = reinterpret_cast<uint8_t*>(at);
+  EncodeFixed64(bytes, text.Low());
+  EncodeFixed64(bytes + 8, text.High());
+}
+
+// The sixteen digits of n < 10^16, zeros first, the first in the low byte.
+[[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
+  constexpr uint64_t kTenToEight = 100000000;
+  return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
+          EightDigits(static_cast<uint32_t>(n / kTenToEight))};
+}
+
+// WriteDecimal's layouts for the digits of a six-byte real and of most
+// doubles, below 10^16: the digits are shifted into place in two words and
+// written whole, and nothing written is read back. (A load that spans
+// several earlier stores waits until they are done, and each decimal
+// would pay that wait for every piece it copies.)
+char* WriteFewDigits(ShortDecimal decimal, int count, int exponent, char* at) {
+  const Uint128 digits = SixteenDigits(decimal.digits) >> (8 * (16 - count));
   if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    *at++ = digits[0];
-    if (count > 1) {
-      *at++ = '.';
-      std::memcpy(at, digits + 1, kDigitsCopy);
-      at += count - 1;
-    }
-    return WriteExponent(exponent, at);
+    *at = static_cast<char>(digits.Low() & 0xFF);
+    if (count == 1) return WriteExponent(exponent, at + 1);
+    at[1] = '.';
+    StoreSixteen(digits >> 8, at + 2);
+    return WriteExponent(exponent, at + 1 + count);
   }
   if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
+    std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
+    at += 1 - exponent;
+    StoreSixteen(digits, at);
+    return at + count;
+  }
+  const int integer = exponent + 1;
+  if (count <= integer) {  // zeros after the digits, up to the point
+    constexpr uint64_t kZeros = 0x3030303030303030;
+    StoreSixteen(digits | (Uint128(kZeros, kZeros) << (8 * count)), at);
+    return at + integer;
+  }
+  StoreSixteen(digits, at);
+  at += integer;
+  *at++ = '.';
+  StoreSixteen(digits >> (8 * integer), at);
+  return at + (count - integer);
+}
+
+// "d.ddde±XX" for the seventeen digits and more of many doubles: the
+// digits before the last sixteen in one word, the sixteen in two.
+char* WriteManyDigitsScientific(uint64_t digits, int count, int exponent, char* at) {
+  const uint64_t lead = digits / kPowersOfTen[16];  // below 10^4
+  const int leadCount = count - 16;
+  const uint64_t leadDigits = EightDigits(static_cast<uint32_t>(lead)) >> (8 * (8 - leadCount));
+  const Uint128 last = SixteenDigits(digits % kPowersOfTen[16]);
+  *at = static_cast<char>(leadDigits & 0xFF);
+  at[1] = '.';
+  EncodeFixed64(reinterpret_cast<uint8_t*>(at + 2), leadDigits >> 8);
+  at += 2 + (leadCount - 1);
+  StoreSixteen(last, at);
+  return WriteExponent(exponent, at + 16);
+}
+
+char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
+  const int count = DigitCount(decimal.digits);
+  const int exponent = decimal.exponent + count - 1;  // that of the first digit
+  *at = '-';  // kept by a negative decimal only: no branch to mispredict
+  at += negative ? 1 : 0;
+  if (count <= 16) return WriteFewDigits(decimal, count, exponent, at);
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
+    return WriteManyDigitsScientific(decimal.digits, count, exponent, at);
+  }
+  // Seventeen digits and more in fixed-point notation, of few doubles:
+  // copied from a text of them.
+  DigitText text;
+  std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
+  WriteTwentyFourDigits(decimal.digits, reinterpret_cast<uint8_t*>(text.data()));
+  const char* const digits = text.data() + kDigitsEnd - count;
+  if (exponent < 0) {
     std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
     at += 1 - exponent;
     std::memcpy(at, digits, kDigitsCopy);
     return at + count;
   }
-  // The integer digits, zeros after the digits among them; the rest after
-  // a point.
+  // More digits than the integer part holds: the rest after a point.
   const int integer = exponent + 1;
-  std::memcpy(at, digits, kHighestFixedExponent + 1);
-  if (count <= integer) return at + integer;
+  std::memcpy(at, digits, kDigitsCopy);
   at += integer;
   *at++ = '.';
   std::memcpy(at, digits + integer, kDigitsCopy);
@@ -155,45 +206,12 @@ std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
 
 namespace {
 
-// The exponent of "[-]d[.ddd]e±XX", which ends at end, and where its 'e'
-// stands.
-[[maybe_unused]] int ScientificExponent(const char* end, const char*& e) {
-  for (e = end - 1; *e != 'e';) --e;
-  int exponent = 0;
-  for (const char* at = e + 2; at != end; ++at) exponent = 10 * exponent + (*at - '0');
-  return e[1] == '-' ? -exponent : exponent;
-}
-
-// The digits of "[-]d[.ddd]" up to e, whose first digit has that exponent.
-[[maybe_unused]] ShortDecimal ScientificDigits(const char* text, const char* e, int exponent) {
-  ShortDecimal decimal{0, exponent + 1};
-  for (const char* at = text + (text[0] == '-' ? 1 : 0); at != e; ++at) {
-    if (*at == '.') continue;
-    decimal.digits = 10 * decimal.digits + static_cast<uint64_t>(*at - '0');
-    --decimal.exponent;
-  }
-  return decimal;
-}
-
 // The double's shortest decimal other than in fixed-point notation: the
 // decimal of the fewest significant digits that reads back as it, the
 // nearest of them, as WriteDecimal lays it out, from at on; returns its end.
 // REQUIRES: bits is a finite double other than zero.
 char* WriteShortestDouble(uint64_t bits, char* at) {
-#if defined(__cpp_lib_to_chars)
-  // to_chars writes the scientific notation that WriteDecimal would, which
-  // most doubles keep: only those of the fixed range are laid out again.
-  char* const end = std::to_chars(at, at + kDoubleDecimalRoom, std::bit_cast<double>(bits),
-                                  std::chars_format::scientific)
-                        .ptr;
-  const char* e = nullptr;
-  const int exponent = ScientificExponent(end, e);
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) return end;
-  return WriteDecimal((bits & kSignBit) != 0, ScientificDigits(at, e, exponent), at);
-#else
-  // The browser build's library has no to_chars for doubles.
   return WriteDecimal((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
-#endif
 }
 
 char* WriteNonNumber(uint64_t bits, char* at) {

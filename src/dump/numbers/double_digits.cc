@@ -1,7 +1,12 @@
 #include "dump/numbers/double_digits.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
+
+#include "dump/numbers/double_scales.h"
+#include "dump/numbers/fixed_point_interval.h"
+#include "records/uint128.h"
 
 namespace chart2auto {
 namespace {
@@ -82,6 +87,36 @@ Scaled Quotient(Natural n, const Natural& d) {
   return {whole, exact, n.Against(d)};
 }
 
+// x * 2^twos / 5^q where the numerator fits 128 bits and the divisor 64,
+// as it does for the doubles from about 2^-87 to 2^120: among them the whole
+// numbers, whose bounds in units of the digits are often whole too, and so
+// often left to the exact search. False for the others.
+constexpr int kNarrowFives = 28;  // 5^27 < 2^63
+constexpr int kMostBits = 55;     // of x
+
+constexpr auto kNarrowPowersOfFive = [] {
+  std::array<uint64_t, kNarrowFives> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 5 * powers[i - 1];
+  return powers;
+}();
+
+bool NarrowQuotient(uint64_t x, int twos, int q, Scaled& scaled) {
+  if (q <= -kNarrowFives || q >= kNarrowFives) return false;
+  const uint64_t five = kNarrowPowersOfFive[static_cast<size_t>(q < 0 ? -q : q)];
+  const int fiveBits = std::bit_width(five);
+  const int numeratorBits = kMostBits + (q < 0 ? fiveBits : 0) + (twos > 0 ? twos : 0);
+  const int divisorBits = (q > 0 ? fiveBits : 0) + (twos < 0 ? -twos : 0);
+  if (numeratorBits > 128 || divisorBits > 63) return false;
+  const Uint128 numerator = Uint128::Product(x, q < 0 ? five : 1) << (twos > 0 ? twos : 0);
+  const uint64_t divisor = (q > 0 ? five : 1) << (twos < 0 ? -twos : 0);
+  uint64_t remainder = 0;
+  const uint64_t whole = Uint128::DivideNarrow(numerator, divisor, remainder);
+  const uint64_t twice = 2 * remainder;
+  scaled = {whole, remainder == 0, twice < divisor ? -1 : (twice == divisor ? 0 : 1)};
+  return true;
+}
+
 }  // namespace
 
 // The decimals that read back as m * 2^e lie between the midpoints to the
@@ -90,13 +125,14 @@ Scaled Quotient(Natural n, const Natural& d) {
 // rounds a midpoint to the even significand: the bounds count when m is
 // even. Scaled by 2^(e - 2) / 10^q, the interval is from 7.5 to 100 units
 // wide, as ShortestInInterval requires.
-ShortDecimal ShortestDoubleDigits(uint64_t bits) {
+ShortDecimal ExactDoubleDigits(uint64_t bits) {
   const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
   const uint64_t m = biased == 0 ? bits & kFractionMask : (bits & kFractionMask) | kHiddenBit;
   const int e = (biased == 0 ? 1 : biased) - 1075;
   const int q = FloorLog10Pow2(e) - 1;
   const int twos = e - 2 - q;  // the scale is 2^twos * 5^-q
   const auto scale = [&](uint64_t x) {
+    if (Scaled narrow; NarrowQuotient(x, twos, q, narrow)) return narrow;
     Natural n(x);
     Natural d(1);
     if (q < 0) {
@@ -115,6 +151,40 @@ ShortDecimal ShortestDoubleDigits(uint64_t bits) {
   const bool even = m % 2 == 0;
   return ShortestInInterval(
       {scale(narrowBelow ? 4 * m - 1 : 4 * m - 2), scale(4 * m), scale(4 * m + 2), even, even, q});
+}
+
+namespace {
+
+// The fast search, as for six-byte reals (real6_digits.cc): the bounds and
+// the value in fixed point with kFractionBits bits below the point, from
+// one product of m with the table's 128-bit scale; false where the exact
+// search must decide.
+constexpr int kFractionBits = 67;  // m * 2^10 times the scale, over 2^(121 + 10 - 67)
+
+bool FastDoubleDigits(uint64_t bits, ShortDecimal& decimal) {
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const uint64_t m = biased == 0 ? bits & kFractionMask : (bits & kFractionMask) | kHiddenBit;
+  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const DoubleScale& entry = kDoubleScales[e - kLowestDoubleExponent];
+  const Uint128 scale(entry.high, entry.low);
+  const Uint128 lowPart = Uint128::Product(m << 10, scale.Low());
+  const Uint128 value = Uint128::Product(m << 10, scale.High()) + Uint128::FromLow(lowPart.High());
+  // Half the gap to a neighbour, 2^(e - 1), is the scale over 2^55 here.
+  const Uint128 half = scale >> 55;
+  const bool narrowBelow = m == kHiddenBit && biased > 1;
+  const Uint128 low = value - (narrowBelow ? scale >> 56 : half);
+  const Uint128 high = value + half;
+  const bool exact = e >= kFirstExactDoubleScale && e <= kLastExactDoubleScale;
+  return ShortestInFixedPoint<kFractionBits>(
+      {low, value, high, exact, lowPart.Low() == 0, FloorLog10Pow2(e) - 1}, decimal);
+}
+
+}  // namespace
+
+ShortDecimal ShortestDoubleDigits(uint64_t bits) {
+  ShortDecimal decimal;
+  if (FastDoubleDigits(bits, decimal)) return decimal;
+  return ExactDoubleDigits(bits);
 }
 
 }  // namespace chart2auto

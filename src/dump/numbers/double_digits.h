@@ -1,7 +1,7 @@
-// The shortest decimal digits of a double, for a library without
-// std::to_chars for doubles (the browser build's), found with exact integer
-// arithmetic as the six-byte reals' are (real6_digits.h): compiled on every
-// build, so that every build's tests hold it to to_chars.
+// The shortest decimal digits of a double, found as the six-byte reals' are
+// (real6_digits.h): mostly from one product with a table of scales, exact
+// integer arithmetic deciding the rare close calls. The same digits as
+// std::to_chars gives, on every build, the browser's too.
 
 #ifndef CHART2AUTO_DUMP_NUMBERS_DOUBLE_DIGITS_H_
 #define CHART2AUTO_DUMP_NUMBERS_DOUBLE_DIGITS_H_
@@ -18,6 +18,11 @@ namespace chart2auto {
 // std::to_chars gives it. The sign bit is ignored.
 // REQUIRES: bits is a finite double other than zero.
 ShortDecimal ShortestDoubleDigits(uint64_t bits);
+
+// The same decimal, found with exact arithmetic throughout: what
+// ShortestDoubleDigits falls back on where its approximations are too close
+// to call, and what tests hold it to.
+ShortDecimal ExactDoubleDigits(uint64_t bits);
 
 }  // namespace chart2auto
 

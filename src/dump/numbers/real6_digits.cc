@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include "dump/numbers/fixed_point_interval.h"
 #include "records/uint128.h"
 
 namespace chart2auto {
@@ -130,9 +131,7 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
 // number, or the value near a half, for those errors to tell which side it
 // is on, the exact search decides.
 constexpr int kFractionBits = 81;
-constexpr int kFractionHighBits = kFractionBits - 64;
-constexpr int kScaleBits = 121;      // the scale, below 100 < 2^7, times 2^121 fits 128 bits
-constexpr uint64_t kNearMargin = 8;  // more than the errors of the bounds, 4 units
+constexpr int kScaleBits = 121;  // the scale, below 100 < 2^7, times 2^121 fits 128 bits
 
 struct Scale {
   Uint128 m;  // floor(2^p / 10^q * 2^kScaleBits)
@@ -176,41 +175,6 @@ static_assert(std::all_of(kScales.begin(), kScales.end(), [](const Scale& scale)
 }));
 static_assert(kScales[0].q == -kMostFives && kScales.back().q == 25);
 
-// The part below the point of a fixed-point number, in its high word's bits.
-constexpr uint64_t kFractionHighMask = (uint64_t{1} << kFractionHighBits) - 1;
-
-uint64_t WholeOf(Uint128 x) {
-  return x.High() >> kFractionHighBits;
-}
-
-// Whether x lies within kNearMargin units of a whole number plus `at`.
-bool IsNear(Uint128 x, Uint128 at) {
-  const Uint128 y = x + Uint128::FromLow(kNearMargin) - at;
-  return (y.High() & kFractionHighMask) == 0 && y.Low() < 2 * kNearMargin;
-}
-
-constexpr Uint128 kHalf = Uint128::FromLow(1) << (kFractionBits - 1);
-
-// Of the multiples of kUnit from first up to before end, the one nearest to
-// the value, on a tie the even multiple, as a count of units: the value is
-// whole + a fraction that is against a half as againstHalf (-1, 0, 1) for
-// a kUnit of 1, and for larger ones nothing (0) or more (1). The nearest
-// lies in the interval, or else the one next to it on the other side does,
-// when there is one; otherwise the result is one outside. Written for few
-// branches: random reals choose at random.
-template <uint64_t kUnit>
-uint64_t NearestIn(uint64_t first, uint64_t end, uint64_t whole, int againstHalf) {
-  const uint64_t below = whole / kUnit;
-  const uint64_t rest = whole % kUnit;
-  if (kUnit > 1) {
-    againstHalf = rest < kUnit / 2 ? -1 : (rest > kUnit / 2 || againstHalf > 0 ? 1 : 0);
-  }
-  const uint64_t nearest = below + ((againstHalf > 0) | ((againstHalf == 0) & (below & 1)));
-  const uint64_t lowest = (first + kUnit - 1) / kUnit;
-  const uint64_t highest = (end - 1) / kUnit;
-  return nearest < lowest ? lowest : (nearest > highest ? highest : nearest);
-}
-
 // The fast search; false where the exact search must decide.
 bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Scale& scale = kScales[p - kLowestP];
@@ -224,32 +188,8 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Uint128 high = value + (m >> 41) - (m >> 54);
   // With an exact scale, value is the exact floor and lowPart.Low() the
   // bits below it; otherwise the value is neither whole nor a half.
-  const bool valueNear = !scale.exact && (IsNear(value, Uint128()) || IsNear(value, kHalf));
-  if (IsNear(low, Uint128()) || IsNear(high, Uint128()) || valueNear) return false;
-  const uint64_t fraction = value.High() & kFractionHighMask;
-  const bool zeroBelow = (value.Low() | lowPart.Low()) == 0;
-  constexpr uint64_t kHalfHigh = uint64_t{1} << (kFractionHighBits - 1);
-  // The value's fraction against a half, and for whole values 0 too: the
-  // multiples of 10 and 100 compare the rest with their half and tell a
-  // whole value's tie by a 0.
-  const int againstHalf = fraction == kHalfHigh && zeroBelow ? 0 : (fraction >= kHalfHigh ? 1 : -1);
-  const int wholeAgainst = (fraction == 0 && zeroBelow) ? 0 : 1;
-  // The whole numbers from first up to before end: the interval holds at
-  // most one multiple of 100, and at least one whole number.
-  const uint64_t first = WholeOf(low) + 1;
-  const uint64_t end = WholeOf(high) + 1;
-  const uint64_t whole = WholeOf(value);
-  const uint64_t hundreds = (end - 1) / 100;
-  const uint64_t tens = NearestIn<10>(first, end, whole, wholeAgainst);
-  const uint64_t ones = NearestIn<1>(first, end, whole, againstHalf);
-  if (hundreds * 100 >= first) {
-    decimal = {hundreds, scale.q + 2};
-    for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
-  } else {
-    const bool hasTen = tens * 10 >= first && tens * 10 < end;
-    decimal = hasTen ? ShortDecimal{tens, scale.q + 1} : ShortDecimal{ones, scale.q};
-  }
-  return true;
+  return ShortestInFixedPoint<kFractionBits>(
+      {low, value, high, scale.exact, lowPart.Low() == 0, scale.q}, decimal);
 }
 
 }  // namespace
