@@ -2,7 +2,9 @@
 // in the table of formats.
 
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dump/fields/field_values.h"
@@ -21,40 +23,6 @@ using Align = TextTable::Align;
 // Rows held back to settle the table's column widths.
 constexpr size_t kTableWindow = 256;
 
-// One record seen through its layout's field table.
-class RecordView {
- public:
-  // scratch: room for a cell's text, kept from row to row.
-  RecordView(RecordLayout layout, const PageText& page, ByteSpan record, TextBuffer& scratch)
-      : fields_(FieldsOf(layout)), page_(page), record_(record), scratch_(scratch) {}
-
-  std::string Text(const char* name) const {
-    scratch_.Clear();
-    AppendText(name);
-    return std::string(scratch_.View());
-  }
-  std::string TextAndSide(const char* name, const char* side) const {
-    scratch_.Clear();
-    AppendText(name);
-    scratch_.Append(' ');
-    page_.AppendShown(scratch_, record_.subspan(FieldNamed(fields_, side).offset, 1));
-    return std::string(scratch_.View());
-  }
-  std::string Number(const char* name) const {
-    return NumberText(record_, FieldNamed(fields_, name));
-  }
-
- private:
-  void AppendText(const char* name) const {
-    page_.AppendShown(scratch_, TextChars(record_, FieldNamed(fields_, name)));
-  }
-
-  std::span<const FieldInfo> fields_;
-  const PageText& page_;
-  ByteSpan record_;
-  TextBuffer& scratch_;
-};
-
 std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   std::vector<TextTable::Column> columns = {{"#", Align::kRight}};
   if (layout == RecordLayout::kChart) columns.push_back({"role", Align::kLeft});
@@ -67,17 +35,27 @@ std::vector<TextTable::Column> TableColumns(RecordLayout layout) {
   return columns;
 }
 
-std::vector<std::string> TableRow(RecordLayout layout, const PageText& page, RecordNumber number,
-                                  ByteSpan record, TextBuffer& scratch) {
-  const RecordView view(layout, page, record, scratch);
-  std::vector<std::string> row = {std::to_string(number)};
-  if (layout == RecordLayout::kChart) row.push_back(ChartRole(number));
-  row.insert(row.end(), {view.Text("name"), view.Text("dateText"), view.Text("timeText"),
-                         view.Text("zoneText"), view.TextAndSide("longitudeText", "longitudeSide"),
-                         view.TextAndSide("latitudeText", "latitudeSide"), view.Text("placeText"),
-                         view.Number("chartType"), view.Number("chartVariant"),
-                         view.Number("houseSystem"), view.Number("julianDay")});
-  return row;
+// The fields that the columns show, found once: a text, or a text and its
+// side byte after a blank, or a number.
+struct ColumnField {
+  const FieldInfo* field;
+  const FieldInfo* side = nullptr;
+};
+
+std::vector<ColumnField> ColumnFields(RecordLayout layout) {
+  const std::span<const FieldInfo> fields = FieldsOf(layout);
+  const auto named = [&](const char* name) { return &FieldNamed(fields, name); };
+  return {{named("name")},
+          {named("dateText")},
+          {named("timeText")},
+          {named("zoneText")},
+          {named("longitudeText"), named("longitudeSide")},
+          {named("latitudeText"), named("latitudeSide")},
+          {named("placeText")},
+          {named("chartType")},
+          {named("chartVariant")},
+          {named("houseSystem")},
+          {named("julianDay")}};
 }
 
 class TableRecordSink : public DumpSink {
@@ -86,12 +64,19 @@ class TableRecordSink : public DumpSink {
       : layout_(layout),
         page_(CodePageOf(layout, codePages)),
         out_(out),
-        table_(TableColumns(layout), kTableWindow) {
+        table_(TableColumns(layout), kTableWindow),
+        fields_(ColumnFields(layout)),
+        row_(TableColumns(layout).size()) {
     out_.Write(PagesLine(layout, codePages));
   }
 
   void Add(RecordNumber number, ByteSpan record) override {
-    table_.AddRow(TableRow(layout_, page_, number, record, scratch_), text_);
+    // The row's cells are kept from record to record, and so is their room.
+    auto cell = row_.begin();
+    *cell++ = std::to_string(number);
+    if (layout_ == RecordLayout::kChart) *cell++ = ChartRole(number);
+    for (const ColumnField& column : fields_) (cell++)->assign(CellText(record, column));
+    table_.AddRow(row_, text_);
     Pass();
   }
   void Finish() override {
@@ -100,6 +85,21 @@ class TableRecordSink : public DumpSink {
   }
 
  private:
+  std::string_view CellText(ByteSpan record, const ColumnField& column) {
+    scratch_.Clear();
+    const FieldInfo& field = *column.field;
+    if (field.kind != FieldKind::kText) {
+      AppendSlotText(scratch_, field.kind, record.data() + field.offset);
+      return scratch_.View();
+    }
+    page_.AppendShown(scratch_, TextChars(record, field));
+    if (column.side != nullptr) {
+      scratch_.Append(' ');
+      page_.AppendShown(scratch_, record.subspan(column.side->offset, 1));
+    }
+    return scratch_.View();
+  }
+
   void Pass() {
     out_.Write(text_);
     text_.clear();
@@ -109,6 +109,8 @@ class TableRecordSink : public DumpSink {
   PageText page_;
   Output& out_;
   TextTable table_;
+  std::vector<ColumnField> fields_;
+  std::vector<std::string> row_;
   TextBuffer scratch_;
   std::string text_;
 };

@@ -84,9 +84,12 @@ bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
   using U = fixed_point::Units<kFractionBits>;
   using fixed_point::NearestIn;
   // One branch for all four, rarely taken.
-  const bool valueNear =
-      (!in.scaleExact) & (U::IsNear(in.value, Uint128()) | U::IsNear(in.value, U::kHalf));
-  if (U::IsNear(in.low, Uint128()) | U::IsNear(in.high, Uint128()) | valueNear) return false;
+  const bool lowNear = U::IsNear(in.low, Uint128());
+  const bool highNear = U::IsNear(in.high, Uint128());
+  const bool valueNearWhole = U::IsNear(in.value, Uint128());
+  const bool valueNearHalf = U::IsNear(in.value, U::kHalf);
+  const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
+  if (lowNear | highNear | valueNear) return false;
   const uint64_t fraction = in.value.High() & U::kHighMask;
   const bool zeroBelow = in.restZero & (in.value.Low() == 0);
   constexpr uint64_t kHalfHigh = uint64_t{1} << (U::kHighBits - 1);

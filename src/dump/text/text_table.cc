@@ -1,6 +1,10 @@
 #include "dump/text/text_table.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "records/byte_order.h"
 
 namespace chart2auto {
 namespace {
@@ -10,17 +14,25 @@ constexpr size_t kColumnGap = 2;
 }  // namespace
 
 size_t DisplayWidth(const std::string& utf8) {
-  // Counts every byte that does not continue a multi-byte sequence.
-  return static_cast<size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+  // Counts every byte that does not continue a multi-byte sequence: all
+  // but those of the form 10xxxxxx, found eight at a time.
+  constexpr uint64_t kHighBits = 0x8080808080808080;
+  size_t continuing = 0;
+  size_t at = 0;
+  for (; at + 8 <= utf8.size(); at += 8) {
+    const uint64_t word = DecodeFixed64(reinterpret_cast<const uint8_t*>(utf8.data() + at));
+    continuing += static_cast<size_t>(std::popcount(word & ~(word << 1) & kHighBits));
+  }
+  for (; at < utf8.size(); ++at) continuing += (utf8[at] & 0xC0) == 0x80 ? 1 : 0;
+  return utf8.size() - continuing;
 }
 
 TextTable::TextTable(std::vector<Column> columns, size_t window)
     : columns_(std::move(columns)), window_(window) {}
 
-void TextTable::AddRow(std::vector<std::string> cells, std::string& out) {
+void TextTable::AddRow(const std::vector<std::string>& cells, std::string& out) {
   if (!widths_.empty()) return AppendLine(cells, out);
-  held_.push_back(std::move(cells));
+  held_.push_back(cells);
   if (held_.size() == window_) Settle(out);
 }
 

@@ -29,7 +29,7 @@ class TextTable {
   // fills, then the heading line and the window's rows, then each row.
   // Every line ends in a line feed and has no blanks at its end.
   // REQUIRES: one cell per column, each valid UTF-8.
-  void AddRow(std::vector<std::string> cells, std::string& out);
+  void AddRow(const std::vector<std::string>& cells, std::string& out);
 
   // Appends what is still held: the heading line and the rows of a window
   // that never filled.
