@@ -120,7 +120,10 @@ char* WriteFewDigits(ShortDecimal decimal, int count, int exponent, char* at) {
 char* WriteManyDigitsScientific(uint64_t digits, int count, int exponent, char* at) {
   const uint64_t lead = digits / kPowersOfTen[16];  // below 10^4
   const int leadCount = count - 16;
-  const uint64_t leadDigits = EightDigits(static_cast<uint32_t>(lead)) >> (8 * (8 - leadCount));
+  // A double's seventeen digits have one before the sixteen.
+  const uint64_t leadDigits =
+      leadCount == 1 ? '0' + lead
+                     : EightDigits(static_cast<uint32_t>(lead)) >> (8 * (8 - leadCount));
   const Uint128 last = SixteenDigits(digits % kPowersOfTen[16]);
   *at = static_cast<char>(leadDigits & 0xFF);
   at[1] = '.';

@@ -137,7 +137,17 @@ struct Scale {
   Uint128 m;  // floor(2^p / 10^q * 2^kScaleBits)
   int q;
   bool exact;  // m is 2^p / 10^q * 2^kScaleBits exactly
+  // The distances from the value to the bounds (DecimalsEncodingTo), worked
+  // out once (WithBounds).
+  Uint128 below;
+  Uint128 belowPowerOfTwo;
+  Uint128 above;
 };
+
+// m >> (40 + 1 + n) is the scale times 2^(kFractionBits - 1 - n).
+constexpr Scale WithBounds(Uint128 m, int q, bool exact) {
+  return {m, q, exact, (m >> 41) + (m >> 65), (m >> 42) + (m >> 66), (m >> 41) - (m >> 54)};
+}
 
 // floor(2^n / d). REQUIRES: the quotient below 2^128.
 constexpr Uint128 PowerOfTwoOver(int n, uint64_t d) {
@@ -160,8 +170,8 @@ constexpr int kHighestP = 87;
 constexpr Scale ScaleOf(int p) {
   const int q = FloorLog10Pow2(p) - 1;
   const int twos = p + kScaleBits - q;  // 2^p / 10^q = 2^(p - q) / 5^q
-  if (q <= 0) return {kPowersOfFive[-q] << twos, q, true};
-  return {PowerOfTwoOver(twos, kPowersOfFive[q].Low()), q, false};
+  if (q <= 0) return WithBounds(kPowersOfFive[-q] << twos, q, true);
+  return WithBounds(PowerOfTwoOver(twos, kPowersOfFive[q].Low()), q, false);
 }
 
 constexpr auto kScales = [] {
@@ -182,10 +192,8 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   // k * m / 2^40: k * 2^24 < 2^64, and the value is below 2^47.
   const Uint128 lowPart = Uint128::Product(k << 24, m.Low());
   const Uint128 value = Uint128::Product(k << 24, m.High()) + Uint128::FromLow(lowPart.High());
-  // The scale times 2^(kFractionBits - 1 - n) is m >> (40 + 1 + n).
-  const Uint128 low =
-      k != kIntegerBit ? value - (m >> 41) - (m >> 65) : value - (m >> 42) - (m >> 66);
-  const Uint128 high = value + (m >> 41) - (m >> 54);
+  const Uint128 low = value - (k != kIntegerBit ? scale.below : scale.belowPowerOfTwo);
+  const Uint128 high = value + scale.above;
   // With an exact scale, value is the exact floor and lowPart.Low() the
   // bits below it; otherwise the value is neither whole nor a half.
   return ShortestInFixedPoint<kFractionBits>(
