@@ -50,21 +50,18 @@ constexpr auto kDigitPairs = [] {
 // "e±XX" or "e±XXX", as printf's %e writes an exponent.
 char* WriteExponent(int exponent, char* at) {
   std::memcpy(at, exponent < 0 ? "e-" : "e+", 2);
-  at += 2;
-  auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  if (magnitude >= 100) {
-    *at++ = static_cast<char>('0' + magnitude / 100);
-    magnitude %= 100;
-  }
-  std::memcpy(at, &kDigitPairs[2 * magnitude], 2);
+  const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  // A hundreds digit is written always and kept only when it is not zero:
+  // the exponents of random doubles reach 100 at random.
+  const unsigned hundreds = magnitude / 100;
+  at[2] = static_cast<char>('0' + hundreds);
+  at += 2 + (hundreds != 0 ? 1 : 0);
+  std::memcpy(at, &kDigitPairs[2 * (magnitude % 100)], 2);
   return at + 2;
 }
 
-// The decimal (-1)^negative * digits * 10^exponent from at on, in
-// fixed-point notation when the exponent of its first digit lies from
-// kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
-// writes it ("[-]d[.ddd]e±XX"); returns its end. REQUIRES: kDecimalRoom
-// bytes from at on.
+// Room that WriteDecimal may use: a sign, the integer digits and a point,
+// and a copy of digits of fixed size.
 constexpr size_t kDecimalRoom = 1 + (kHighestFixedExponent + 1) + 1 + kDigitsCopy;
 static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
 
@@ -82,20 +79,31 @@ static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
           EightDigits(static_cast<uint32_t>(n / kTenToEight))};
 }
 
-// WriteDecimal's layouts for the digits of a six-byte real and of most
-// doubles, below 10^16: the digits are shifted into place in two words and
-// written whole, and nothing written is read back. (A load that spans
-// several earlier stores waits until they are done, and each decimal
-// would pay that wait for every piece it copies.)
-char* WriteFewDigits(ShortDecimal decimal, int count, int exponent, char* at) {
-  const Uint128 digits = SixteenDigits(decimal.digits) >> (8 * (16 - count));
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    *at = static_cast<char>(digits.Low() & 0xFF);
-    if (count == 1) return WriteExponent(exponent, at + 1);
-    at[1] = '.';
-    StoreSixteen(digits >> 8, at + 2);
-    return WriteExponent(exponent, at + 1 + count);
-  }
+// WriteDecimal's layouts: the digits are shifted into place in two words
+// and written whole, and nothing written is read back. (A load that spans
+// several earlier stores waits until they are done, and each decimal would
+// pay that wait for every piece it copies.) Choices that random numbers
+// make at random are made without branches.
+
+// "d[.ddd]e±XX" for up to kMostDigits digits: sixteen, or seventeen (a
+// double's most), where the digit before the last sixteen stands apart.
+template <int kMostDigits>
+char* WriteScientific(uint64_t n, int count, int exponent, char* at) {
+  static_assert(kMostDigits == 16 || kMostDigits == 17);
+  const bool seventeen = kMostDigits == 17 && count > 16;
+  const uint64_t sixteen = kMostDigits == 16 ? n : n % kPowersOfTen[16];
+  const Uint128 last = SixteenDigits(sixteen) >> (8 * (seventeen ? 0 : 16 - count));
+  at[0] = seventeen ? static_cast<char>('0' + n / kPowersOfTen[16])
+                    : static_cast<char>(last.Low() & 0xFF);
+  at[1] = '.';  // overwritten by the exponent where the digit is alone
+  StoreSixteen(last >> (seventeen ? 0 : 8), at + 2);
+  return WriteExponent(exponent, at + 1 + (count > 1 ? count : 0));
+}
+
+// Fixed-point notation for up to sixteen digits: the digits of a six-byte
+// real and of most doubles in that range.
+char* WriteFixedPoint(uint64_t n, int count, int exponent, char* at) {
+  const Uint128 digits = SixteenDigits(n) >> (8 * (16 - count));  // the first digit lowest
   if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
     std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
     at += 1 - exponent;
@@ -115,38 +123,12 @@ char* WriteFewDigits(ShortDecimal decimal, int count, int exponent, char* at) {
   return at + (count - integer);
 }
 
-// "d.ddde±XX" for the seventeen digits and more of many doubles: the
-// digits before the last sixteen in one word, the sixteen in two.
-char* WriteManyDigitsScientific(uint64_t digits, int count, int exponent, char* at) {
-  const uint64_t lead = digits / kPowersOfTen[16];  // below 10^4
-  const int leadCount = count - 16;
-  // A double's seventeen digits have one before the sixteen.
-  const uint64_t leadDigits =
-      leadCount == 1 ? '0' + lead
-                     : EightDigits(static_cast<uint32_t>(lead)) >> (8 * (8 - leadCount));
-  const Uint128 last = SixteenDigits(digits % kPowersOfTen[16]);
-  *at = static_cast<char>(leadDigits & 0xFF);
-  at[1] = '.';
-  EncodeFixed64(reinterpret_cast<uint8_t*>(at + 2), leadDigits >> 8);
-  at += 2 + (leadCount - 1);
-  StoreSixteen(last, at);
-  return WriteExponent(exponent, at + 16);
-}
-
-char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
-  const int count = DigitCount(decimal.digits);
-  const int exponent = decimal.exponent + count - 1;  // that of the first digit
-  *at = '-';  // kept by a negative decimal only: no branch to mispredict
-  at += negative ? 1 : 0;
-  if (count <= 16) return WriteFewDigits(decimal, count, exponent, at);
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return WriteManyDigitsScientific(decimal.digits, count, exponent, at);
-  }
-  // Seventeen digits and more in fixed-point notation, of few doubles:
-  // copied from a text of them.
+// Fixed-point notation for seventeen digits, of few doubles: copied from a
+// text of them.
+char* WriteFixedPointFromText(uint64_t n, int count, int exponent, char* at) {
   DigitText text;
   std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
-  WriteTwentyFourDigits(decimal.digits, reinterpret_cast<uint8_t*>(text.data()));
+  WriteTwentyFourDigits(n, reinterpret_cast<uint8_t*>(text.data()));
   const char* const digits = text.data() + kDigitsEnd - count;
   if (exponent < 0) {
     std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
@@ -162,6 +144,31 @@ char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
   std::memcpy(at, digits + integer, kDigitsCopy);
   return at + (count - integer);
 }
+
+// The decimal (-1)^negative * digits * 10^exponent from at on, in
+// fixed-point notation when the exponent of its first digit lies from
+// kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
+// writes it ("[-]d[.ddd]e±XX"); returns its end. REQUIRES: kDecimalRoom
+// bytes from at on; at most kMostDigits digits, 16 or 17.
+template <int kMostDigits>
+char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
+  const int count = DigitCount(decimal.digits);
+  const int exponent = decimal.exponent + count - 1;  // that of the first digit
+  *at = '-';                                          // kept by a negative decimal only
+  at += negative ? 1 : 0;
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
+    return WriteScientific<kMostDigits>(decimal.digits, count, exponent, at);
+  }
+  if (kMostDigits == 16 || count <= 16) {
+    return WriteFixedPoint(decimal.digits, count, exponent, at);
+  }
+  return WriteFixedPointFromText(decimal.digits, count, exponent, at);
+}
+
+// A six-byte real's shortest digits are fifteen at most, a double's
+// seventeen.
+constexpr int kReal6MostDigits = 16;
+constexpr int kDoubleMostDigits = 17;
 
 // "0 (bytes 00 12 34 56 78 9A)" for a zero with other bytes set.
 char* WriteStrayZero(std::span<const uint8_t, kReal6Size> bytes, char* at) {
@@ -199,7 +206,7 @@ char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   const uint64_t word = bytes[1] | (uint64_t{DecodeFixed32(bytes.data() + 2)} << 8);
   const uint64_t k = kReal6IntegerBit | (word & (kReal6IntegerBit - 1));
   const bool negative = (word & kReal6IntegerBit) != 0;
-  return WriteDecimal(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), at);
+  return WriteDecimal<kReal6MostDigits>(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), at);
 }
 
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {
@@ -214,7 +221,7 @@ namespace {
 // nearest of them, as WriteDecimal lays it out, from at on; returns its end.
 // REQUIRES: bits is a finite double other than zero.
 char* WriteShortestDouble(uint64_t bits, char* at) {
-  return WriteDecimal((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
+  return WriteDecimal<kDoubleMostDigits>((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
 }
 
 char* WriteNonNumber(uint64_t bits, char* at) {

@@ -111,7 +111,10 @@ char* WriteFixed(Digits digits, char* at) {
 
 char* WriteFixedDecimal(uint64_t bits, char* at) {
   const double magnitude = std::abs(std::bit_cast<double>(bits));
-  if (!(magnitude < 1e15)) return nullptr;  // infinities and NaNs too
+  // Zero or from 1e-5 up to before 1e15 (no infinity, no NaN): one test for
+  // both ends, which random doubles pass or fail at random.
+  const bool inRange = (magnitude < 1e15) & ((magnitude >= 1e-5) | (magnitude == 0));
+  if (!inRange) return nullptr;
   char* const end = at + kFixedDecimalRoom;
   const bool negative = (bits >> 63) != 0;
   if (static_cast<double>(static_cast<int64_t>(magnitude)) == magnitude) {
@@ -121,7 +124,6 @@ char* WriteFixedDecimal(uint64_t bits, char* at) {
     if (negative) *at++ = '-';
     return std::to_chars(at, end, static_cast<int64_t>(magnitude)).ptr;
   }
-  if (magnitude < 1e-5) return nullptr;
   const uint64_t m = (bits & kFractionMask) | kHiddenBit;
   // A power of two has a narrower gap below it: left to the general search.
   if (m == kHiddenBit) return nullptr;

@@ -42,7 +42,12 @@ struct Units {
   // Whether x lies within kNearMargin units of a whole number plus `at`.
   static bool IsNear(Uint128 x, Uint128 at) {
     const Uint128 y = x + Uint128::FromLow(kNearMargin) - at;
-    return (y.High() & kHighMask) == 0 && y.Low() < 2 * kNearMargin;
+    const bool wholeNear = (y.High() & kHighMask) == 0;
+    const bool unitsNear = y.Low() < 2 * kNearMargin;
+    // With few bits of the fraction in the high word, the first test passes
+    // at random, and a branch on it would be mispredicted.
+    if constexpr (kHighBits < 8) return wholeNear & unitsNear;
+    return wholeNear && unitsNear;
   }
 };
 
