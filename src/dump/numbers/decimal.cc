@@ -72,13 +72,6 @@ static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
   EncodeFixed64(bytes + 8, text.High());
 }
 
-// The sixteen digits of n < 10^16, zeros first, the first in the low byte.
-[[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
-  constexpr uint64_t kTenToEight = 100000000;
-  return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
-          EightDigits(static_cast<uint32_t>(n / kTenToEight))};
-}
-
 // WriteDecimal's layouts: the digits are shifted into place in two words
 // and written whole, and nothing written is read back. (A load that spans
 // several earlier stores waits until they are done, and each decimal would

@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "records/byte_order.h"
+#include "records/uint128.h"
 
 namespace chart2auto {
 
@@ -17,6 +18,14 @@ inline constexpr auto kPowersOfTen = [] {
   std::array<uint64_t, 20> powers{};
   powers[0] = 1;
   for (size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+  return powers;
+}();
+
+// 5^0 to 5^27, every power of five below 2^63.
+inline constexpr auto kPowersOfFive = [] {
+  std::array<uint64_t, 28> powers{};
+  powers[0] = 1;
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 5 * powers[i - 1];
   return powers;
 }();
 
@@ -50,12 +59,13 @@ inline int DigitCount(uint64_t n) {
   EncodeFixed64(at + 16, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
 }
 
-// The sixteen digits of n < 10^16, zeros first, from `at` on: the digits
-// of a six-byte real's decimal, and of most doubles', in two words.
-[[gnu::always_inline]] inline void WriteSixteenDigits(uint64_t n, uint8_t* at) {
+// The sixteen digits of n < 10^16, zeros first, as two words whose bytes
+// are the digits in order, the first in the low byte of the low word: the
+// digits of a six-byte real's decimal, and of most doubles'.
+[[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
   constexpr uint64_t kTenToEight = 100000000;
-  EncodeFixed64(at, EightDigits(static_cast<uint32_t>(n / kTenToEight)));
-  EncodeFixed64(at + 8, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
+  return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
+          EightDigits(static_cast<uint32_t>(n / kTenToEight))};
 }
 
 }  // namespace chart2auto

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 
+#include "dump/numbers/decimal_digits.h"
 #include "dump/numbers/double_scales.h"
 #include "dump/numbers/fixed_point_interval.h"
 #include "records/uint128.h"
@@ -13,6 +14,21 @@ namespace {
 
 constexpr uint64_t kFractionMask = (uint64_t{1} << 52) - 1;
 constexpr uint64_t kHiddenBit = uint64_t{1} << 52;
+
+// A finite double's magnitude as m * 2^e, and whether the gap to the next
+// double down is half as wide as the one up (a power of two above the
+// subnormals).
+struct DoubleParts {
+  uint64_t m;
+  int e;
+  bool narrowBelow;
+};
+
+DoubleParts PartsOf(uint64_t bits) {
+  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
+  const uint64_t m = biased == 0 ? bits & kFractionMask : (bits & kFractionMask) | kHiddenBit;
+  return {m, (biased == 0 ? 1 : biased) - 1075, m == kHiddenBit && biased > 1};
+}
 
 // A natural number of up to 28 * 32 = 896 bits, least significant limb
 // first: enough for 2^55 * 5^325 (below 2^810), the largest product
@@ -91,19 +107,12 @@ Scaled Quotient(Natural n, const Natural& d) {
 // as it does for the doubles from about 2^-87 to 2^120: among them the whole
 // numbers, whose bounds in units of the digits are often whole too, and so
 // often left to the exact search. False for the others.
-constexpr int kNarrowFives = 28;  // 5^27 < 2^63
-constexpr int kMostBits = 55;     // of x
-
-constexpr auto kNarrowPowersOfFive = [] {
-  std::array<uint64_t, kNarrowFives> powers{};
-  powers[0] = 1;
-  for (size_t i = 1; i < powers.size(); ++i) powers[i] = 5 * powers[i - 1];
-  return powers;
-}();
+constexpr int kNarrowFives = static_cast<int>(kPowersOfFive.size());
+constexpr int kMostBits = 55;  // of x
 
 bool NarrowQuotient(uint64_t x, int twos, int q, Scaled& scaled) {
   if (q <= -kNarrowFives || q >= kNarrowFives) return false;
-  const uint64_t five = kNarrowPowersOfFive[static_cast<size_t>(q < 0 ? -q : q)];
+  const uint64_t five = kPowersOfFive[static_cast<size_t>(q < 0 ? -q : q)];
   const int fiveBits = std::bit_width(five);
   const int numeratorBits = kMostBits + (q < 0 ? fiveBits : 0) + (twos > 0 ? twos : 0);
   const int divisorBits = (q > 0 ? fiveBits : 0) + (twos < 0 ? -twos : 0);
@@ -126,9 +135,7 @@ bool NarrowQuotient(uint64_t x, int twos, int q, Scaled& scaled) {
 // even. Scaled by 2^(e - 2) / 10^q, the interval is from 7.5 to 100 units
 // wide, as ShortestInInterval requires.
 ShortDecimal ExactDoubleDigits(uint64_t bits) {
-  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
-  const uint64_t m = biased == 0 ? bits & kFractionMask : (bits & kFractionMask) | kHiddenBit;
-  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const auto [m, e, narrowBelow] = PartsOf(bits);
   const int q = FloorLog10Pow2(e) - 1;
   const int twos = e - 2 - q;  // the scale is 2^twos * 5^-q
   const auto scale = [&](uint64_t x) {
@@ -147,7 +154,6 @@ ShortDecimal ExactDoubleDigits(uint64_t bits) {
     }
     return Quotient(n, d);
   };
-  const bool narrowBelow = m == kHiddenBit && biased > 1;
   const bool even = m % 2 == 0;
   return ShortestInInterval(
       {scale(narrowBelow ? 4 * m - 1 : 4 * m - 2), scale(4 * m), scale(4 * m + 2), even, even, q});
@@ -162,16 +168,13 @@ namespace {
 constexpr int kFractionBits = 67;  // m * 2^10 times the scale, over 2^(121 + 10 - 67)
 
 bool FastDoubleDigits(uint64_t bits, ShortDecimal& decimal) {
-  const auto biased = static_cast<int>(bits >> 52 & 0x7FF);
-  const uint64_t m = biased == 0 ? bits & kFractionMask : (bits & kFractionMask) | kHiddenBit;
-  const int e = (biased == 0 ? 1 : biased) - 1075;
+  const auto [m, e, narrowBelow] = PartsOf(bits);
   const DoubleScale& entry = kDoubleScales[e - kLowestDoubleExponent];
   const Uint128 scale(entry.high, entry.low);
   const Uint128 lowPart = Uint128::Product(m << 10, scale.Low());
   const Uint128 value = Uint128::Product(m << 10, scale.High()) + Uint128::FromLow(lowPart.High());
   // Half the gap to a neighbour, 2^(e - 1), is the scale over 2^55 here.
   const Uint128 half = scale >> 55;
-  const bool narrowBelow = m == kHiddenBit && biased > 1;
   const Uint128 low = value - (narrowBelow ? scale >> 56 : half);
   const Uint128 high = value + half;
   const bool exact = e >= kFirstExactDoubleScale && e <= kLastExactDoubleScale;

@@ -18,25 +18,15 @@ constexpr int kExponentBias = 1075;  // value = significand / 2^(1075 - biased e
 // The fraction bits of the values handled: 1e-5 needs 69, 1e15 needs 3.
 constexpr int kMostFractionBits = 69;
 
-constexpr uint64_t PowerOfFive(int n) {
-  uint64_t power = 1;
-  for (int i = 0; i < n; ++i) power *= 5;
-  return power;
-}
-
-constexpr auto kPowersOfFive = [] {
-  std::array<uint64_t, 28> powers{};
-  for (size_t i = 0; i < powers.size(); ++i) powers[i] = PowerOfFive(static_cast<int>(i));
-  return powers;
-}();
-
 // The fewest decimal places that tell apart values with s fraction bits:
 // the least f with 10^f > 2^s, so that an interval one unit in the last
 // place wide spans at least one and fewer than ten steps of 10^-f.
 constexpr int DecimalPlaces(int s) {
   int f = 0;
   // 10^f > 2^s, as 5^f > 2^(s - f) while f < s.
-  while (f < s && (s - f >= 64 || PowerOfFive(f) <= (uint64_t{1} << (s - f)))) ++f;
+  while (f < s &&
+         (s - f >= 64 || kPowersOfFive[static_cast<size_t>(f)] <= (uint64_t{1} << (s - f))))
+    ++f;
   return f;
 }
 
