@@ -266,13 +266,18 @@ check-reproducible: dist
 
 # Every package that CI's steps need, in the order they need them: .ci/run
 # installs them while its first steps build, each step's own check then finds
-# its packages installed, or waits for the install under way.
-.PHONY: ci-packages
+# its packages installed, or waits for the install under way. Before its
+# first step, ci-upgrades brings to their new versions the packages already
+# on the machine that those installs would upgrade (the C library among
+# them), so that no library is replaced while the tests start programs.
+CI_PACKAGES  = $(BUILD_PACKAGES) $(TEST_PACKAGES) -- $(STRESS_PACKAGES) \
+               -- $(MINGW_PACKAGES) $(WINE_PACKAGES) -- $(CROSS_PACKAGES) \
+               -- $(WEB_PACKAGES) $(PAGE_PACKAGES) -- $(DIST_PACKAGES) $(TEST_DIST_PACKAGES)
+
+.PHONY: ci-upgrades ci-packages
+
+ci-upgrades:
+	@tools/ensure-packages --upgrades-only $(CI_PACKAGES)
 
 ci-packages:
-	@tools/ensure-packages $(BUILD_PACKAGES) $(TEST_PACKAGES)
-	@tools/ensure-packages $(STRESS_PACKAGES)
-	@tools/ensure-packages $(MINGW_PACKAGES) $(WINE_PACKAGES)
-	@tools/ensure-packages $(CROSS_PACKAGES)
-	@tools/ensure-packages $(WEB_PACKAGES) $(PAGE_PACKAGES)
-	@tools/ensure-packages $(DIST_PACKAGES) $(TEST_DIST_PACKAGES)
+	@tools/ensure-packages $(CI_PACKAGES)
