@@ -162,7 +162,7 @@ class CsvRecordSink : public DumpSink {
   // in quotes, a quote doubled.
   void AppendTextCell(TextBuffer& row, ByteSpan chars) const {
     row.Append(',');
-    const char* guard = NeedsGuard(chars) ? "'" : "";
+    const std::string_view guard = NeedsGuard(chars) ? "'" : "";
     if (!NeedsQuotes(chars)) {
       row.Append(guard);
       return page_.AppendShown(row, chars);

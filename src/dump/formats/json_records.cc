@@ -2,8 +2,12 @@
 // output's buffer (a dump of a large file shows millions of values), and
 // its row in the table of formats.
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dump/fields/field_values.h"
@@ -37,13 +41,31 @@ void AppendJsonSlots(TextBuffer& text, ByteSpan record, const FieldInfo& field) 
   text.Append(']');
 }
 
+// A field's key, ,"name": , padded to a fixed size and copied whole: a
+// copy of each key's own length would be a call, and a record has dozens.
+struct Key {
+  static constexpr size_t kRoom = 32;
+  std::array<char, kRoom> text{};
+  size_t size = 0;
+};
+
+constexpr bool KeysFit(std::span<const FieldInfo> fields) {
+  return std::all_of(fields.begin(), fields.end(), [](const FieldInfo& field) {
+    return std::string_view(field.name).size() + 4 <= Key::kRoom;
+  });
+}
+static_assert(KeysFit(kAutoLayout) && KeysFit(kChartLayout));
+
 class JsonRecordSink : public DumpSink {
  public:
   JsonRecordSink(RecordLayout layout, CodePagePair codePages, Output& out)
       : layout_(layout), out_(out), page_(CodePageOf(layout, codePages)) {
     out_.Write(JsonPagesLine(codePages));
     for (const FieldInfo& field : FieldsOf(layout)) {
-      keys_.push_back(",\"" + std::string(field.name) + "\":");
+      const std::string key = ",\"" + std::string(field.name) + "\":";
+      Key& padded = keys_.emplace_back();
+      std::memcpy(padded.text.data(), key.data(), key.size());
+      padded.size = key.size();
     }
   }
 
@@ -58,7 +80,9 @@ class JsonRecordSink : public DumpSink {
     }
     const std::span<const FieldInfo> fields = FieldsOf(layout_);
     for (size_t i = 0; i < fields.size(); ++i) {
-      text.Append(keys_[i]);
+      char* const at = text.Room(Key::kRoom);
+      std::memcpy(at, keys_[i].text.data(), Key::kRoom);
+      text.CommitTo(at + keys_[i].size);
       AppendValue(text, record, fields[i]);
     }
     text.Append("}\n");
@@ -92,7 +116,7 @@ class JsonRecordSink : public DumpSink {
   RecordLayout layout_;
   Output& out_;
   PageText page_;
-  std::vector<std::string> keys_;  // ,"name": of every field
+  std::vector<Key> keys_;  // of every field
 };
 
 // A first line that names the pair (JsonPagesLine), then one object per
