@@ -1,8 +1,9 @@
 // The fast searches' last step, shared by six-byte reals and doubles: the
 // interval of decimals that give a number back, and the number itself, in
-// fixed point from one product with an approximate scale; of the whole
-// numbers in it, the one with the fewest digits and nearest to the number,
-// unless the approximation is too close to call.
+// fixed point from one product with an approximate scale (in two words for
+// doubles, in one for six-byte reals); of the whole numbers in it, the one
+// with the fewest digits and nearest to the number, unless the
+// approximation is too close to call.
 
 #ifndef CHART2AUTO_DUMP_NUMBERS_FIXED_POINT_INTERVAL_H_
 #define CHART2AUTO_DUMP_NUMBERS_FIXED_POINT_INTERVAL_H_
@@ -78,16 +79,42 @@ uint64_t NearestIn(uint64_t first, uint64_t end, uint64_t whole, int againstHalf
 
 }  // namespace fixed_point
 
-// Of the whole numbers in the interval: a multiple of 100 if there is one,
-// else the multiples of 10, else all of them; of those the nearest to the
-// value, on a tie the even one; false where a bound lies too near a whole
-// number, or the value (with an inexact scale) near a whole number or a
-// half, for its errors to tell which side it is on.
+// Of the whole numbers from first up to before end: a multiple of 100 if
+// there is one, else the multiples of 10, else all of them; of those the
+// nearest to the value, whole + a fraction that is against a half as
+// againstHalf and nothing or more than nothing as wholeAgainst (0, 1); on
+// a tie the even one; in units of 10^exponent.
+// REQUIRES: the range holds at least one whole number, at most one
+// multiple of 100.
+inline ShortDecimal ShortestWholeNumber(uint64_t first, uint64_t end, uint64_t whole,
+                                        int againstHalf, int wholeAgainst, int exponent) {
+  using fixed_point::NearestIn;
+  const uint64_t hundreds = (end - 1) / 100;
+  const uint64_t tens = NearestIn<10>(first, end, whole, wholeAgainst);
+  const uint64_t ones = NearestIn<1>(first, end, whole, againstHalf);
+  // Chosen without branches. Only a multiple of 100 can end in zeros: the
+  // interval holds no multiple of 10 where the ones are chosen, none of 100
+  // where the tens are.
+  const bool hasHundred = hundreds * 100 >= first;
+  const bool hasTen = (tens * 10 >= first) & (tens * 10 < end);
+  const uint64_t tenMask = 0 - static_cast<uint64_t>(hasTen);
+  const uint64_t hundredMask = 0 - static_cast<uint64_t>(hasHundred);
+  const uint64_t belowHundred = (tens & tenMask) | (ones & ~tenMask);
+  ShortDecimal decimal;
+  decimal.digits = (hundreds & hundredMask) | (belowHundred & ~hundredMask);
+  decimal.exponent = exponent + (hasHundred ? 2 : static_cast<int>(hasTen));
+  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  return decimal;
+}
+
+// The whole numbers in the interval, as ShortestWholeNumber chooses among
+// them; false where a bound lies too near a whole number, or the value
+// (with an inexact scale) near a whole number or a half, for its errors to
+// tell which side it is on.
 // REQUIRES: the interval is from 7.5 to 100 units wide.
 template <int kFractionBits>
 bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
   using U = fixed_point::Units<kFractionBits>;
-  using fixed_point::NearestIn;
   // One branch for all four, rarely taken.
   const bool lowNear = U::IsNear(in.low, Uint128());
   const bool highNear = U::IsNear(in.high, Uint128());
@@ -103,25 +130,43 @@ bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
   // whole value's tie by a 0.
   const int againstHalf = fraction == kHalfHigh && zeroBelow ? 0 : (fraction >= kHalfHigh ? 1 : -1);
   const int wholeAgainst = (fraction == 0 && zeroBelow) ? 0 : 1;
-  // The whole numbers from first up to before end: at most one multiple of
-  // 100, and at least one whole number.
-  const uint64_t first = U::WholeOf(in.low) + 1;
-  const uint64_t end = U::WholeOf(in.high) + 1;
-  const uint64_t whole = U::WholeOf(in.value);
-  const uint64_t hundreds = (end - 1) / 100;
-  const uint64_t tens = NearestIn<10>(first, end, whole, wholeAgainst);
-  const uint64_t ones = NearestIn<1>(first, end, whole, againstHalf);
-  // Chosen without branches. Only a multiple of 100 can end in zeros: the
-  // interval holds no multiple of 10 where the ones are chosen, none of 100
-  // where the tens are.
-  const bool hasHundred = hundreds * 100 >= first;
-  const bool hasTen = (tens * 10 >= first) & (tens * 10 < end);
-  const uint64_t tenMask = 0 - static_cast<uint64_t>(hasTen);
-  const uint64_t hundredMask = 0 - static_cast<uint64_t>(hasHundred);
-  const uint64_t belowHundred = (tens & tenMask) | (ones & ~tenMask);
-  decimal.digits = (hundreds & hundredMask) | (belowHundred & ~hundredMask);
-  decimal.exponent = in.exponent + (hasHundred ? 2 : static_cast<int>(hasTen));
-  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  decimal = ShortestWholeNumber(U::WholeOf(in.low) + 1, U::WholeOf(in.high) + 1,
+                                U::WholeOf(in.value), againstHalf, wholeAgainst, in.exponent);
+  return true;
+}
+
+// The same in one word, with kFractionBits bits below the point, where the
+// errors are a few units of that word's last bit.
+struct NarrowFixedPointInterval {
+  uint64_t low;
+  uint64_t value;
+  uint64_t high;
+  bool scaleExact;
+  bool restZero;
+  int exponent;
+};
+
+template <int kFractionBits>
+bool ShortestInFixedPoint(const NarrowFixedPointInterval& in, ShortDecimal& decimal) {
+  static_assert(kFractionBits >= 8 && kFractionBits < 64);
+  constexpr uint64_t kMask = (uint64_t{1} << kFractionBits) - 1;
+  constexpr uint64_t kHalf = uint64_t{1} << (kFractionBits - 1);
+  constexpr uint64_t kMargin = fixed_point::kNearMargin;
+  const auto isNear = [](uint64_t x, uint64_t at) {
+    return ((x + kMargin - at) & kMask) < 2 * kMargin;
+  };
+  // One branch for all four, rarely taken.
+  const bool lowNear = isNear(in.low, 0);
+  const bool highNear = isNear(in.high, 0);
+  const bool valueNearWhole = isNear(in.value, 0);
+  const bool valueNearHalf = isNear(in.value, kHalf);
+  const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
+  if (lowNear | highNear | valueNear) return false;
+  const uint64_t fraction = in.value & kMask;
+  const int againstHalf = fraction == kHalf && in.restZero ? 0 : (fraction >= kHalf ? 1 : -1);
+  const int wholeAgainst = (fraction == 0 && in.restZero) ? 0 : 1;
+  decimal = ShortestWholeNumber((in.low >> kFractionBits) + 1, (in.high >> kFractionBits) + 1,
+                                in.value >> kFractionBits, againstHalf, wholeAgainst, in.exponent);
   return true;
 }
 

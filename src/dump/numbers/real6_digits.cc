@@ -125,28 +125,37 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
 }
 
 // The fast search: the interval's bounds and the value in fixed point with
-// kFractionBits fraction bits, from one product of k with a 128-bit
-// approximation of the scale 2^p / 10^q (kScales). Its errors are a few
-// units of the last bit; where a bound or the value lies too near a whole
+// kFractionBits fraction bits in one word, from one product of k with a
+// 64-bit approximation of the scale 2^p / 10^q (kScales). The value is
+// below 2^47, which leaves 17 bits below the point. Its errors are a few
+// units of the last bit: the scale's, times k / 2^40 < 1, and the floors
+// of the product and of the distances to the bounds, whose parts below a
+// unit are left out. Where a bound or the value lies too near a whole
 // number, or the value near a half, for those errors to tell which side it
-// is on, the exact search decides.
-constexpr int kFractionBits = 81;
-constexpr int kScaleBits = 121;  // the scale, below 100 < 2^7, times 2^121 fits 128 bits
+// is on, the exact search decides. That is 1 in 26 random reals, nearly all
+// of them from 2^38 to 2^56 (p from -1 to 16), where the midpoints between
+// reals often lie on whole numbers and the bounds a fraction of a unit
+// below them; there the exact search takes a division by a small power of
+// five, about what a search in two words would take.
+constexpr int kFractionBits = 17;
+constexpr int kScaleBits = 57;  // the scale, below 100 < 2^7, times 2^57 fits 64 bits
 
 struct Scale {
-  Uint128 m;  // floor(2^p / 10^q * 2^kScaleBits)
+  uint64_t m;  // floor(2^p / 10^q * 2^kScaleBits)
   int q;
   bool exact;  // m is 2^p / 10^q * 2^kScaleBits exactly
   // The distances from the value to the bounds (DecimalsEncodingTo), worked
   // out once (WithBounds).
-  Uint128 below;
-  Uint128 belowPowerOfTwo;
-  Uint128 above;
+  uint64_t below;
+  uint64_t belowPowerOfTwo;
+  uint64_t above;
 };
 
-// m >> (40 + 1 + n) is the scale times 2^(kFractionBits - 1 - n).
-constexpr Scale WithBounds(Uint128 m, int q, bool exact) {
-  return {m, q, exact, (m >> 41) + (m >> 65), (m >> 42) + (m >> 66), (m >> 41) - (m >> 54)};
+// m >> (40 + 1 + n) is the scale times 2^(kFractionBits - 1 - n): the
+// distances are 2^(p - 1), 2^(p - 2) below a power of two, and 2^(p - 1) -
+// 2^(p - 14) above, less their parts below a unit.
+constexpr Scale WithBounds(uint64_t m, int q, bool exact) {
+  return {m, q, exact, m >> 41, m >> 42, (m >> 41) - (m >> 54)};
 }
 
 // floor(2^n / d). REQUIRES: the quotient below 2^128.
@@ -170,8 +179,10 @@ constexpr int kHighestP = 87;
 constexpr Scale ScaleOf(int p) {
   const int q = FloorLog10Pow2(p) - 1;
   const int twos = p + kScaleBits - q;  // 2^p / 10^q = 2^(p - q) / 5^q
-  if (q <= 0) return WithBounds(kPowersOfFive[-q] << twos, q, true);
-  return WithBounds(PowerOfTwoOver(twos, kPowersOfFive[q].Low()), q, false);
+  if (q > 0) return WithBounds(PowerOfTwoOver(twos, kPowersOfFive[q].Low()).Low(), q, false);
+  // 5^-q is odd: shifted right, it loses bits.
+  if (twos >= 0) return WithBounds((kPowersOfFive[-q] << twos).Low(), q, true);
+  return WithBounds((kPowersOfFive[-q] >> -twos).Low(), q, false);
 }
 
 constexpr auto kScales = [] {
@@ -179,25 +190,25 @@ constexpr auto kScales = [] {
   for (int p = kLowestP; p <= kHighestP; ++p) scales[p - kLowestP] = ScaleOf(p);
   return scales;
 }();
-// Every scale from 10 up to before 100, none shifted out of its 128 bits.
+// Every scale from 10 up to before 100.
 static_assert(std::all_of(kScales.begin(), kScales.end(), [](const Scale& scale) {
-  return scale.m.High() >> (kScaleBits - 64) >= 10 && scale.m.High() >> (kScaleBits - 64) < 100;
+  return scale.m >> kScaleBits >= 10 && scale.m >> kScaleBits < 100;
 }));
 static_assert(kScales[0].q == -kMostFives && kScales.back().q == 25);
 
 // The fast search; false where the exact search must decide.
 bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Scale& scale = kScales[p - kLowestP];
-  const Uint128 m = scale.m;
-  // k * m / 2^40: k * 2^24 < 2^64, and the value is below 2^47.
-  const Uint128 lowPart = Uint128::Product(k << 24, m.Low());
-  const Uint128 value = Uint128::Product(k << 24, m.High()) + Uint128::FromLow(lowPart.High());
-  const Uint128 low = value - (k != kIntegerBit ? scale.below : scale.belowPowerOfTwo);
-  const Uint128 high = value + scale.above;
-  // With an exact scale, value is the exact floor and lowPart.Low() the
+  // k * m / 2^40, from k * 2^24 < 2^64.
+  const Uint128 product = Uint128::Product(k << 24, scale.m);
+  const uint64_t value = product.High();
+  const uint64_t low = value - (k != kIntegerBit ? scale.below : scale.belowPowerOfTwo);
+  const uint64_t high = value + scale.above;
+  // With an exact scale, value is the exact floor and product.Low() the
   // bits below it; otherwise the value is neither whole nor a half.
   return ShortestInFixedPoint<kFractionBits>(
-      {low, value, high, scale.exact, lowPart.Low() == 0, scale.q}, decimal);
+      NarrowFixedPointInterval{low, value, high, scale.exact, product.Low() == 0, scale.q},
+      decimal);
 }
 
 }  // namespace
