@@ -37,27 +37,34 @@ using DigitText = std::array<char, kDigitsEnd + kDigitsCopy>;
 constexpr std::string_view kZeroPoint = "0.0000";
 static_assert(-kLowestFixedExponent + 1 == kZeroPoint.size());
 
-// "00" to "99": an exponent's last two digits, copied in one piece.
-constexpr auto kDigitPairs = [] {
-  std::array<char, 200> pairs{};
-  for (size_t i = 0; i < 100; ++i) {
-    pairs[2 * i] = static_cast<char>('0' + i / 10);
-    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+// "e-324" to "e+308", every exponent of a shortest decimal, as printf's %e
+// writes it: its text in the low bytes of a little-endian word and its
+// length in the top byte, stored whole by WriteExponent.
+constexpr int kLowestExponent = -324;
+constexpr int kHighestExponent = 308;
+
+constexpr auto kExponentTexts = [] {
+  std::array<uint64_t, kHighestExponent - kLowestExponent + 1> texts{};
+  for (int exponent = kLowestExponent; exponent <= kHighestExponent; ++exponent) {
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    char text[5] = {'e', exponent < 0 ? '-' : '+'};
+    int size = 2;
+    if (magnitude >= 100) text[size++] = static_cast<char>('0' + magnitude / 100);
+    text[size++] = static_cast<char>('0' + magnitude / 10 % 10);
+    text[size++] = static_cast<char>('0' + magnitude % 10);
+    uint64_t word = uint64_t(size) << 56;
+    for (int i = 0; i < size; ++i) word |= uint64_t(static_cast<uint8_t>(text[i])) << (8 * i);
+    texts[exponent - kLowestExponent] = word;
   }
-  return pairs;
+  return texts;
 }();
 
-// "e±XX" or "e±XXX", as printf's %e writes an exponent.
+// REQUIRES: kLowestExponent <= exponent <= kHighestExponent; eight bytes
+// of room from at on.
 char* WriteExponent(int exponent, char* at) {
-  std::memcpy(at, exponent < 0 ? "e-" : "e+", 2);
-  const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
-  // A hundreds digit is written always and kept only when it is not zero:
-  // the exponents of random doubles reach 100 at random.
-  const unsigned hundreds = magnitude / 100;
-  at[2] = static_cast<char>('0' + hundreds);
-  at += 2 + (hundreds != 0 ? 1 : 0);
-  std::memcpy(at, &kDigitPairs[2 * (magnitude % 100)], 2);
-  return at + 2;
+  const uint64_t text = kExponentTexts[exponent - kLowestExponent];
+  EncodeFixed64(reinterpret_cast<uint8_t*>(at), text);
+  return at + (text >> 56);
 }
 
 // Room that WriteDecimal may use: a sign, the integer digits and a point,
@@ -80,16 +87,19 @@ static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
 
 // "d[.ddd]e±XX" for up to kMostDigits digits: sixteen, or seventeen (a
 // double's most), where the digit before the last sixteen stands apart.
+// Up to sixteen digits are moved up to sixteen by zeros after them, so that
+// the first lies in the low byte and every piece is stored in one place.
 template <int kMostDigits>
 char* WriteScientific(uint64_t n, int count, int exponent, char* at) {
   static_assert(kMostDigits == 16 || kMostDigits == 17);
   const bool seventeen = kMostDigits == 17 && count > 16;
-  const uint64_t sixteen = kMostDigits == 16 ? n : n % kPowersOfTen[16];
-  const Uint128 last = SixteenDigits(sixteen) >> (8 * (seventeen ? 0 : 16 - count));
+  const uint64_t padded = n * kPowersOfTen[16 - std::min(count, 16)];
+  const uint64_t sixteen = seventeen ? n % kPowersOfTen[16] : padded;
+  const Uint128 digits = SixteenDigits(sixteen);
+  StoreSixteen(digits, at + 1 + (seventeen ? 1 : 0));
   at[0] = seventeen ? static_cast<char>('0' + n / kPowersOfTen[16])
-                    : static_cast<char>(last.Low() & 0xFF);
+                    : static_cast<char>(digits.Low() & 0xFF);
   at[1] = '.';  // overwritten by the exponent where the digit is alone
-  StoreSixteen(last >> (seventeen ? 0 : 8), at + 2);
   return WriteExponent(exponent, at + 1 + (count > 1 ? count : 0));
 }
 
