@@ -96,7 +96,7 @@ inline ShortDecimal ShortestWholeNumber(uint64_t first, uint64_t end, uint64_t w
   // interval holds no multiple of 10 where the ones are chosen, none of 100
   // where the tens are.
   const bool hasHundred = hundreds * 100 >= first;
-  const bool hasTen = (tens * 10 >= first) & (tens * 10 < end);
+  const bool hasTen = (first + 9) / 10 <= (end - 1) / 10;  // as NearestIn<10> finds them
   const uint64_t tenMask = 0 - static_cast<uint64_t>(hasTen);
   const uint64_t hundredMask = 0 - static_cast<uint64_t>(hasHundred);
   const uint64_t belowHundred = (tens & tenMask) | (ones & ~tenMask);
