@@ -16,6 +16,24 @@ constexpr auto kHexPairs = [] {
   return pairs;
 }();
 
+// Sixteen bytes at a time in vectors of the compiler's (on every processor,
+// in its own instructions or in plain ones): each byte's nibbles, high
+// first, made digits by adding '0', and 39 more for 'a' to 'f'.
+using Vector16 = uint8_t __attribute__((vector_size(16)));
+
+void AppendSixteen(const uint8_t* bytes, char* at) {
+  Vector16 v;
+  std::memcpy(&v, bytes, sizeof v);
+  const Vector16 high = v >> 4;
+  const Vector16 low = v & 15;
+  Vector16 nibbles[2] = {
+      __builtin_shufflevector(high, low, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23),
+      __builtin_shufflevector(high, low, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15,
+                              31)};
+  for (Vector16& n : nibbles) n = n + '0' + (reinterpret_cast<Vector16>(n > 9) & 39);
+  std::memcpy(at, nibbles, sizeof nibbles);
+}
+
 }  // namespace
 
 std::string HexBytes(std::span<const uint8_t> bytes) {
@@ -26,10 +44,10 @@ std::string HexBytes(std::span<const uint8_t> bytes) {
 
 void AppendHex(TextBuffer& out, std::span<const uint8_t> bytes) {
   char* at = out.Room(2 * bytes.size());
-  for (uint8_t byte : bytes) {
-    std::memcpy(at, &kHexPairs[2 * byte], 2);
-    at += 2;
-  }
+  const uint8_t* next = bytes.data();
+  const uint8_t* const end = next + bytes.size();
+  for (; end - next >= 16; next += 16, at += 32) AppendSixteen(next, at);
+  for (; next != end; ++next, at += 2) std::memcpy(at, &kHexPairs[2 * *next], 2);
   out.CommitTo(at);
 }
 
