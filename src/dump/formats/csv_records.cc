@@ -2,6 +2,7 @@
 // table of formats.
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "dump/formats/format_table.h"
 #include "dump/text/hex_text.h"
 #include "dump/text/page_text.h"
+#include "dump/text/vector16.h"
 #include "platform/code_pages.h"
 #include "records/byte_order.h"
 
@@ -65,16 +67,25 @@ std::string HeaderRow(RecordLayout layout) {
 
 // Whether a cell of these characters needs quotes: a comma or a quote,
 // which decode to themselves in every page. Line breaks are control
-// bytes, shown as \xNN. Eight bytes are looked at together: a byte of a
-// word equals c where the word XOR c in every byte has a zero byte.
+// bytes, shown as \xNN. Sixteen bytes are looked at together, then eight:
+// a byte of a word equals c where the word XOR c in every byte has a zero
+// byte.
 bool NeedsQuotes(ByteSpan chars) {
+  size_t at = 0;
+  for (; at + 16 <= chars.size(); at += 16) {
+    Vector16 v;
+    std::memcpy(&v, chars.data() + at, sizeof v);
+    const Vector16 hits = reinterpret_cast<Vector16>((v == ',') | (v == '"'));
+    uint64_t words[2];
+    std::memcpy(words, &hits, sizeof words);
+    if ((words[0] | words[1]) != 0) return true;
+  }
   constexpr uint64_t kOnes = 0x0101010101010101;
   constexpr uint64_t kHighBits = 0x8080808080808080;
   const auto holds = [](uint64_t word, uint8_t c) {
     const uint64_t x = word ^ (kOnes * c);
     return ((x - kOnes) & ~x & kHighBits) != 0;
   };
-  size_t at = 0;
   for (; at + 8 <= chars.size(); at += 8) {
     const uint64_t word = DecodeFixed64(chars.data() + at);
     if (holds(word, ',') || holds(word, '"')) return true;

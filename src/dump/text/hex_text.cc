@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "dump/text/vector16.h"
+
 namespace chart2auto {
 namespace {
 
@@ -16,11 +18,8 @@ constexpr auto kHexPairs = [] {
   return pairs;
 }();
 
-// Sixteen bytes at a time in vectors of the compiler's (on every processor,
-// in its own instructions or in plain ones): each byte's nibbles, high
-// first, made digits by adding '0', and 39 more for 'a' to 'f'.
-using Vector16 = uint8_t __attribute__((vector_size(16)));
-
+// Sixteen bytes at a time: each byte's nibbles, high first, made digits by
+// adding '0', and 39 more for 'a' to 'f'.
 void AppendSixteen(const uint8_t* bytes, char* at) {
   Vector16 v;
   std::memcpy(&v, bytes, sizeof v);
