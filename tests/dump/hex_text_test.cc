@@ -1,13 +1,14 @@
 // Hex of record bytes (hex_text.h), written sixteen bytes at a time, against
-// printf's: every byte value at every position of texts whose lengths fall
-// before, on and after the blocks of sixteen.
+// the standard streams' hex: every byte value at every position of texts
+// whose lengths fall before, on and after the blocks of sixteen.
 
 #include "dump/text/hex_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,13 @@ namespace chart2auto {
 namespace {
 
 std::string ReferenceHex(const std::vector<uint8_t>& bytes) {
-  std::string hex;
-  for (uint8_t byte : bytes) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", byte);
-    hex += pair;
-  }
-  return hex;
+  std::ostringstream hex;
+  hex << std::hex << std::setfill('0');
+  for (uint8_t byte : bytes) hex << std::setw(2) << unsigned{byte};
+  return hex.str();
 }
 
-TEST(HexTextTest, EveryByteAtEveryPositionAsPrintfWritesIt) {
+TEST(HexTextTest, EveryByteAtEveryPositionAsTheStreamsWriteIt) {
   for (size_t size : {0, 1, 15, 16, 17, 31, 32, 33, 88, 122}) {
     for (unsigned first = 0; first < 256; ++first) {
       std::vector<uint8_t> bytes(size);
