@@ -12,6 +12,31 @@ constexpr int kSizeShift = 56;
 
 }  // namespace
 
+// Every byte's text is copied whole, eight bytes at a time, and the end moved
+// on by its length: room for eight bytes a byte is taken up front. Four
+// bytes a round: a text of random bytes is long, and the loop's own steps
+// would be a third of its work. Inlined in each caller: texts of a few bytes
+// would pay for a call.
+[[gnu::always_inline]] inline void PageText::Append(TextBuffer& out, ByteSpan bytes,
+                                                    const Table& table) {
+  char* at = out.Room(8 * bytes.size());
+  const auto put = [&at, &table](uint8_t byte) {
+    const uint64_t text = table[byte];
+    EncodeFixed64(reinterpret_cast<uint8_t*>(at), text);
+    at += text >> kSizeShift;
+  };
+  const uint8_t* next = bytes.data();
+  const uint8_t* const end = next + bytes.size();
+  for (; end - next >= 4; next += 4) {
+    put(next[0]);
+    put(next[1]);
+    put(next[2]);
+    put(next[3]);
+  }
+  for (; next != end; ++next) put(*next);
+  out.CommitTo(at);
+}
+
 PageText::PageText(const CodePage& page)
     : page_(page), byteForByte_(page.kind() == CodePage::Kind::kSingleByte) {
   if (!byteForByte_) return;
@@ -56,29 +81,6 @@ uint64_t PageText::ByteText(std::string_view text) {
   uint64_t word = uint64_t{text.size()} << kSizeShift;
   for (size_t i = 0; i < text.size(); ++i) word |= uint64_t{static_cast<uint8_t>(text[i])} << 8 * i;
   return word;
-}
-
-// Every byte's text is copied whole, eight bytes at a time, and the end moved
-// on by its length: room for eight bytes a byte is taken up front. Four
-// bytes a round: a text of random bytes is long, and the loop's own steps
-// would be a third of its work.
-void PageText::Append(TextBuffer& out, ByteSpan bytes, const Table& table) {
-  char* at = out.Room(8 * bytes.size());
-  const auto put = [&at, &table](uint8_t byte) {
-    const uint64_t text = table[byte];
-    EncodeFixed64(reinterpret_cast<uint8_t*>(at), text);
-    at += text >> kSizeShift;
-  };
-  const uint8_t* next = bytes.data();
-  const uint8_t* const end = next + bytes.size();
-  for (; end - next >= 4; next += 4) {
-    put(next[0]);
-    put(next[1]);
-    put(next[2]);
-    put(next[3]);
-  }
-  for (; next != end; ++next) put(*next);
-  out.CommitTo(at);
 }
 
 }  // namespace chart2auto
