@@ -227,15 +227,6 @@ char* WriteShortestDouble(uint64_t bits, char* at) {
   return WriteDecimal<kDoubleMostDigits>((bits & kSignBit) != 0, ShortestDoubleDigits(bits), at);
 }
 
-// Whether the double may lie in WriteFixedDecimal's range, zero or from
-// 1e-5 up to before 1e15, told by its exponent alone (from 2^-17 up to
-// before 2^50): nearly all random doubles lie far outside it, and the
-// range's own test costs more.
-bool MayBeFixed(uint64_t bits) {
-  const auto biased = static_cast<uint32_t>((bits & kExponentMask) >> 52);
-  return biased == 0 || biased - (1023 - 17) <= 49 + 17;
-}
-
 char* WriteNonNumber(uint64_t bits, char* at) {
   std::string text;
   if ((bits & kFractionMask) == 0) {
@@ -256,7 +247,7 @@ static_assert(kDoubleDecimalRoom >= kFixedDecimalRoom && kDoubleDecimalRoom >= k
 
 char* WriteDoubleDecimal(uint64_t bits, char* at) {
   if (!IsFiniteDouble(bits)) return WriteNonNumber(bits, at);
-  if (MayBeFixed(bits)) {
+  if (MayBeFixedDecimal(bits)) {
     if (char* end = WriteFixedDecimal(bits, at)) return end;
   }
   return WriteShortestDouble(bits, at);

@@ -101,14 +101,12 @@ char* WriteFixed(Digits digits, char* at) {
 
 char* WriteFixedDecimal(uint64_t bits, char* at) {
   const double magnitude = std::abs(std::bit_cast<double>(bits));
-  // Zero or from 1e-5 up to before 1e15 (no infinity, no NaN). The values
-  // from 2^-16 up to before 2^49 (the exponents of most charts' values) lie
-  // within by their exponent alone; the others are compared, in one test
-  // for both ends, which random doubles pass or fail at random.
-  constexpr uint32_t kFirstInner = 1023 - 16;  // the biased exponent of 2^-16
-  constexpr uint32_t kInnerCount = 16 + 49;    // up to 2^48's
+  // Zero or from 1e-5 up to before 1e15 (no infinity, no NaN). The inner
+  // binades (those of most charts' values) lie within by their exponent
+  // alone; the others are compared, in one test for both ends, which random
+  // doubles pass or fail at random.
   const auto biased = static_cast<uint32_t>(bits >> 52 & 0x7FF);
-  if (biased - kFirstInner >= kInnerCount) {
+  if (biased - kFirstInnerBinade >= kInnerBinades) {
     const bool inRange = (magnitude < 1e15) & ((magnitude >= 1e-5) | (magnitude == 0));
     if (!inRange) return nullptr;
   }

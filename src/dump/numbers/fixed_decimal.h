@@ -24,6 +24,20 @@ inline constexpr size_t kFixedDecimalRoom = 48;
 // REQUIRES: kFixedDecimalRoom bytes from at on.
 char* WriteFixedDecimal(uint64_t bits, char* at);
 
+// The binades of WriteFixedDecimal's range, by biased exponent: those from
+// 2^-16 up to before 2^49 lie wholly within 1e-5 to 1e15, and the one on
+// either side in part.
+inline constexpr uint32_t kFirstInnerBinade = 1023 - 16;
+inline constexpr uint32_t kInnerBinades = 16 + 49;
+
+// Whether WriteFixedDecimal may take the double, told by its exponent
+// alone: zero, or a binade that meets its range. Inline, for its callers to
+// ask first: nearly all random doubles lie far outside.
+inline bool MayBeFixedDecimal(uint64_t bits) {
+  const auto biased = static_cast<uint32_t>(bits >> 52 & 0x7FF);
+  return biased == 0 || biased - (kFirstInnerBinade - 1) <= kInnerBinades + 1;
+}
+
 }  // namespace chart2auto
 
 #endif  // CHART2AUTO_DUMP_NUMBERS_FIXED_DECIMAL_H_
