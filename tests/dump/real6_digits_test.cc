@@ -88,5 +88,19 @@ TEST(Real6DigitsTest, CloseCallsAsTheExactSearch) {
   }
 }
 
+// Values a hair above a half in the units of an exact scale: the fraction's
+// leading bits are those of a half and only the bits below them differ.
+// Found by comparing the two searches on 100 million random reals.
+TEST(Real6DigitsTest, AHairAboveAHalfAsTheExactSearch) {
+  const struct {
+    uint64_t k;
+    int p;
+  } kCases[] = {{1008540737061, -83}, {1093594341445, -82}, {767088485147, -71},
+                {655582240891, -60},  {631915360562, -58},  {783913020383, -48},
+                {685210377892, -42},  {760451122126, -38},  {834810487941, -37},
+                {825694713863, -36}};
+  for (const auto& c : kCases) ExpectSameAsExact(c.k, c.p);
+}
+
 }  // namespace
 }  // namespace chart2auto

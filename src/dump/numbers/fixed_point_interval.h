@@ -8,6 +8,7 @@
 #ifndef CHART2AUTO_DUMP_NUMBERS_FIXED_POINT_INTERVAL_H_
 #define CHART2AUTO_DUMP_NUMBERS_FIXED_POINT_INTERVAL_H_
 
+#include <algorithm>
 #include <cstdint>
 
 #include "dump/numbers/decimal_interval.h"
@@ -136,7 +137,10 @@ bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
 }
 
 // The same in one word, with kFractionBits bits below the point, where the
-// errors are a few units of that word's last bit.
+// errors are a few units of that word's last bit, and in units ten times
+// as large: the interval is from 1 to 10 units wide (from 0.75 below a
+// power of two), so it holds at most one multiple of 10, and the whole
+// numbers are chosen among with one division.
 struct NarrowFixedPointInterval {
   uint64_t low;
   uint64_t value;
@@ -146,6 +150,10 @@ struct NarrowFixedPointInterval {
   int exponent;
 };
 
+// Of the whole numbers in the interval, a multiple of 10 if there is one,
+// else the nearest to the value, on a tie the even one; false where the
+// interval holds none, or where its approximations are too close to call,
+// as for the wide interval.
 template <int kFractionBits>
 bool ShortestInFixedPoint(const NarrowFixedPointInterval& in, ShortDecimal& decimal) {
   static_assert(kFractionBits >= 8 && kFractionBits < 64);
@@ -155,18 +163,30 @@ bool ShortestInFixedPoint(const NarrowFixedPointInterval& in, ShortDecimal& deci
   const auto isNear = [](uint64_t x, uint64_t at) {
     return ((x + kMargin - at) & kMask) < 2 * kMargin;
   };
-  // One branch for all four, rarely taken.
+  const uint64_t first = (in.low >> kFractionBits) + 1;
+  const uint64_t end = (in.high >> kFractionBits) + 1;
+  // One branch for all five, rarely taken.
   const bool lowNear = isNear(in.low, 0);
   const bool highNear = isNear(in.high, 0);
   const bool valueNearWhole = isNear(in.value, 0);
   const bool valueNearHalf = isNear(in.value, kHalf);
   const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
-  if (lowNear | highNear | valueNear) return false;
+  const bool empty = first == end;
+  if (lowNear | highNear | valueNear | empty) return false;
+  const uint64_t whole = in.value >> kFractionBits;
   const uint64_t fraction = in.value & kMask;
-  const int againstHalf = fraction == kHalf && in.restZero ? 0 : (fraction >= kHalf ? 1 : -1);
-  const int wholeAgainst = (fraction == 0 && in.restZero) ? 0 : 1;
-  decimal = ShortestWholeNumber((in.low >> kFractionBits) + 1, (in.high >> kFractionBits) + 1,
-                                in.value >> kFractionBits, againstHalf, wholeAgainst, in.exponent);
+  // Up from a half on, but on a tie (a half exactly) only to an even number.
+  const bool tie = (fraction == kHalf) & in.restZero;
+  const bool pastHalf = (fraction >= kHalf) & !tie;
+  const uint64_t up = static_cast<uint64_t>(pastHalf) | (static_cast<uint64_t>(tie) & whole);
+  const uint64_t nearest = std::clamp(whole + (up & 1), first, end - 1);
+  const uint64_t tens = (end - 1) / 10;
+  const bool hasTen = tens * 10 >= first;
+  // Chosen by a mask, not a branch: random numbers would mispredict it.
+  const uint64_t tenMask = 0 - static_cast<uint64_t>(hasTen);
+  decimal.digits = (tens & tenMask) | (nearest & ~tenMask);
+  decimal.exponent = in.exponent + static_cast<int>(hasTen);
+  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
   return true;
 }
 

@@ -125,20 +125,21 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
 }
 
 // The fast search: the interval's bounds and the value in fixed point with
-// kFractionBits fraction bits in one word, from one product of k with a
-// 64-bit approximation of the scale 2^p / 10^q (kScales). The value is
-// below 2^47, which leaves 17 bits below the point. Its errors are a few
-// units of the last bit: the scale's, times k / 2^40 < 1, and the floors
-// of the product and of the distances to the bounds, whose parts below a
-// unit are left out. Where a bound or the value lies too near a whole
-// number, or the value near a half, for those errors to tell which side it
-// is on, the exact search decides. That is 1 in 26 random reals, nearly all
-// of them from 2^38 to 2^56 (p from -1 to 16), where the midpoints between
-// reals often lie on whole numbers and the bounds a fraction of a unit
-// below them; there the exact search takes a division by a small power of
-// five, about what a search in two words would take.
-constexpr int kFractionBits = 17;
-constexpr int kScaleBits = 57;  // the scale, below 100 < 2^7, times 2^57 fits 64 bits
+// kFractionBits fraction bits in one word, in units of 10^q with q =
+// FloorLog10Pow2(p), one more than the exact search's, from one product of
+// k with a 64-bit approximation of the scale 2^p / 10^q (kScales). The
+// value is below 2^44, which leaves 20 bits below the point. Its errors are
+// a few units of the last bit: the scale's, times k / 2^40 < 1, and the
+// floors of the product and of the distances to the bounds, whose parts
+// below a unit are left out. Where a bound or the value lies too near a
+// whole number, or the value near a half, for those errors to tell which
+// side it is on, or where the interval holds no whole number (which only a
+// power of two's can), the exact search decides. That is about 1 in 200
+// random reals, nearly all of them from 2^38 to 2^56 (p from -1 to 16),
+// where the midpoints between reals often lie on whole numbers and the
+// bounds a fraction of a unit below them.
+constexpr int kFractionBits = 20;
+constexpr int kScaleBits = 60;  // the scale, below 10 < 2^4, times 2^60 fits 64 bits
 
 struct Scale {
   uint64_t m;  // floor(2^p / 10^q * 2^kScaleBits)
@@ -177,7 +178,7 @@ constexpr int kLowestP = -167;
 constexpr int kHighestP = 87;
 
 constexpr Scale ScaleOf(int p) {
-  const int q = FloorLog10Pow2(p) - 1;
+  const int q = FloorLog10Pow2(p);
   const int twos = p + kScaleBits - q;  // 2^p / 10^q = 2^(p - q) / 5^q
   if (q > 0) return WithBounds(PowerOfTwoOver(twos, kPowersOfFive[q].Low()).Low(), q, false);
   // 5^-q is odd: shifted right, it loses bits.
@@ -190,11 +191,11 @@ constexpr auto kScales = [] {
   for (int p = kLowestP; p <= kHighestP; ++p) scales[p - kLowestP] = ScaleOf(p);
   return scales;
 }();
-// Every scale from 10 up to before 100.
+// Every scale from 1 up to before 10.
 static_assert(std::all_of(kScales.begin(), kScales.end(), [](const Scale& scale) {
-  return scale.m >> kScaleBits >= 10 && scale.m >> kScaleBits < 100;
+  return scale.m >> kScaleBits >= 1 && scale.m >> kScaleBits < 10;
 }));
-static_assert(kScales[0].q == -kMostFives && kScales.back().q == 25);
+static_assert(kScales[0].q == 1 - kMostFives && kScales.back().q == 26);
 
 // The fast search; false where the exact search must decide.
 bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {

@@ -6,12 +6,6 @@
 #include "records/byte_order.h"
 
 namespace chart2auto {
-namespace {
-
-constexpr int kSizeShift = 56;
-
-}  // namespace
-
 // Every byte's text is copied whole, eight bytes at a time, and the end moved
 // on by its length: room for eight bytes a byte is taken up front. Four
 // bytes a round: a text of random bytes is long, and the loop's own steps
@@ -21,9 +15,8 @@ constexpr int kSizeShift = 56;
                                                     const Table& table) {
   char* at = out.Room(8 * bytes.size());
   const auto put = [&at, &table](uint8_t byte) {
-    const uint64_t text = table[byte];
-    EncodeFixed64(reinterpret_cast<uint8_t*>(at), text);
-    at += text >> kSizeShift;
+    EncodeFixed64(reinterpret_cast<uint8_t*>(at), table.text[byte]);
+    at += table.size[byte];
   };
   const uint8_t* next = bytes.data();
   const uint8_t* const end = next + bytes.size();
@@ -43,11 +36,11 @@ PageText::PageText(const CodePage& page)
   for (size_t byte = 0; byte < 256; ++byte) {
     const uint8_t one[] = {static_cast<uint8_t>(byte)};
     const std::string shown = DisplayText(one, page);
-    shown_[byte] = ByteText(shown);
-    shownQuoted_[byte] = byte == '"' ? ByteText("\"\"") : shown_[byte];
+    shown_.Set(byte, shown);
+    shownQuoted_.Set(byte, byte == '"' ? "\"\"" : shown);
     std::string json;
     AppendJsonText(json, one, page);
-    json_[byte] = ByteText(std::string_view(json).substr(1, json.size() - 2));
+    json_.Set(byte, std::string_view(json).substr(1, json.size() - 2));
   }
 }
 
@@ -77,10 +70,12 @@ void PageText::AppendJson(TextBuffer& out, ByteSpan bytes) const {
   out.Append('"');
 }
 
-uint64_t PageText::ByteText(std::string_view text) {
-  uint64_t word = uint64_t{text.size()} << kSizeShift;
-  for (size_t i = 0; i < text.size(); ++i) word |= uint64_t{static_cast<uint8_t>(text[i])} << 8 * i;
-  return word;
+void PageText::Table::Set(size_t byte, std::string_view bytes) {
+  uint64_t word = 0;
+  for (size_t i = 0; i < bytes.size(); ++i)
+    word |= uint64_t{static_cast<uint8_t>(bytes[i])} << 8 * i;
+  text[byte] = word;
+  size[byte] = bytes.size();
 }
 
 }  // namespace chart2auto

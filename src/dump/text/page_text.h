@@ -31,10 +31,15 @@ class PageText {
   void AppendJson(TextBuffer& out, ByteSpan bytes) const;
 
  private:
-  // One byte's text, at most three bytes of UTF-8 or six of an escape, in
-  // the low bytes of a little-endian word, and its length in the top byte.
-  using Table = std::array<uint64_t, 256>;
-  static uint64_t ByteText(std::string_view text);
+  // Each byte's text, at most three bytes of UTF-8 or six of an escape, in
+  // the low bytes of a little-endian word, and its length apart: adding a
+  // length read from memory is one instruction, taking it out of the word
+  // two, and random texts take this for every byte.
+  struct Table {
+    std::array<uint64_t, 256> text;
+    std::array<uint64_t, 256> size;  // words, which an add takes from memory as they are
+    void Set(size_t byte, std::string_view text);
+  };
 
   static void Append(TextBuffer& out, ByteSpan bytes, const Table& table);
 
