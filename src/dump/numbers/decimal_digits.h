@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
+
 #include "records/byte_order.h"
 #include "records/uint128.h"
 
@@ -61,11 +65,35 @@ inline int DigitCount(uint64_t n) {
 
 // The sixteen digits of n < 10^16, zeros first, as two words whose bytes
 // are the digits in order, the first in the low byte of the low word: the
-// digits of a six-byte real's decimal, and of most doubles'.
+// digits of a six-byte real's decimal, and of most doubles'. On x86-64 all
+// four groups of four digits are halved together in one SSE2 register, in
+// half the instructions of two EightDigits.
 [[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
   constexpr uint64_t kTenToEight = 100000000;
+#if defined(__x86_64__)
+  // The two halves in 64-bit lanes, the first lowest; then in each lane
+  // the half / 10^4 (as EightDigits takes it) and, 32 bits up, the rest.
+  const __m128i halves =
+      _mm_set_epi64x(static_cast<int64_t>(n % kTenToEight), static_cast<int64_t>(n / kTenToEight));
+  const __m128i fours = _mm_srli_epi64(_mm_mul_epu32(halves, _mm_set1_epi64x(0xD1B71759)), 45);
+  const __m128i fourRests = _mm_sub_epi32(halves, _mm_mul_epu32(fours, _mm_set1_epi64x(10000)));
+  const __m128i groups = _mm_or_si128(fours, _mm_slli_epi64(fourRests, 32));
+  // Each group below 10^4, in the low 16 bits of its 32-bit lane: / 100 as
+  // (x * 10486) >> 20, the high half of a 16-bit product shifted by 4.
+  const __m128i twos = _mm_srli_epi16(_mm_mulhi_epu16(groups, _mm_set1_epi32(10486)), 4);
+  const __m128i twoRests = _mm_sub_epi16(groups, _mm_mullo_epi16(twos, _mm_set1_epi16(100)));
+  const __m128i pairs = _mm_or_si128(twos, _mm_slli_epi32(twoRests, 16));
+  // Each pair below 100, in a 16-bit lane: / 10 as (x * 103) >> 10.
+  const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
+  const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+  const __m128i digits =
+      _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+  return {static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits))),
+          static_cast<uint64_t>(_mm_cvtsi128_si64(digits))};
+#else
   return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
-          EightDigits(static_cast<uint32_t>(n / kTenToEight))};
+          EightDigits(static_cast<uint32_t>(n / kTenToEight))};  // (high, low)
+#endif
 }
 
 }  // namespace chart2auto
