@@ -12,6 +12,10 @@ namespace {
 
 constexpr size_t kNumberRoom = 32;
 
+std::span<const uint8_t, kReal6Size> Real6At(const uint8_t* slot) {
+  return std::span<const uint8_t, kReal6Size>(slot, kReal6Size);
+}
+
 }  // namespace
 
 ByteSpan TextChars(ByteSpan record, const FieldInfo& field) {
@@ -51,8 +55,7 @@ void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot) {
     }
     case FieldKind::kReal6: {
       char* at = out.Room(kReal6DecimalRoom);
-      return out.CommitTo(
-          WriteReal6Decimal(std::span<const uint8_t, kReal6Size>(slot, kReal6Size), at));
+      return out.CommitTo(WriteReal6Decimal(Real6At(slot), at));
     }
     case FieldKind::kText:
     case FieldKind::kUnused:
@@ -61,10 +64,55 @@ void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot) {
 }
 
 bool IsJsonSlot(FieldKind kind, const uint8_t* slot) {
-  if (kind == FieldKind::kReal6) {
-    return IsPlainReal6(std::span<const uint8_t, kReal6Size>(slot, kReal6Size));
-  }
+  if (kind == FieldKind::kReal6) return IsPlainReal6(Real6At(slot));
   return kind != FieldKind::kDouble || IsFiniteDouble(DecodeFixed64(slot));
+}
+
+namespace {
+
+// AppendSlotTexts for reals of one kind: each written by `write` into one
+// room taken for all, with no call to choose the kind, and no room taken,
+// per slot.
+template <FieldKind kKind, size_t kRoom, typename Write>
+void AppendRealTexts(TextBuffer& out, const uint8_t* slot, size_t count, size_t stride,
+                     SlotSeparators separators, Write write) {
+  char* at = out.Room(count * (1 + kRoom + 2));
+  *at = separators.first;
+  at += separators.first != '\0' ? 1 : 0;
+  for (size_t i = 0; i < count; ++i, slot += stride) {
+    if (i > 0) *at++ = ',';
+    if (separators.quoteNonNumbers && !IsJsonSlot(kKind, slot)) {
+      *at++ = '"';
+      at = write(slot, at);
+      *at++ = '"';
+      continue;
+    }
+    at = write(slot, at);
+  }
+  out.CommitTo(at);
+}
+
+}  // namespace
+
+void AppendSlotTexts(TextBuffer& out, FieldKind kind, const uint8_t* slot, size_t count,
+                     size_t stride, SlotSeparators separators) {
+  switch (kind) {
+    case FieldKind::kReal6:
+      return AppendRealTexts<FieldKind::kReal6, kReal6DecimalRoom>(
+          out, slot, count, stride, separators,
+          [](const uint8_t* s, char* at) { return WriteReal6Decimal(Real6At(s), at); });
+    case FieldKind::kDouble:
+      return AppendRealTexts<FieldKind::kDouble, kDoubleDecimalRoom>(
+          out, slot, count, stride, separators,
+          [](const uint8_t* s, char* at) { return WriteDoubleDecimal(DecodeFixed64(s), at); });
+    default:
+      break;
+  }
+  if (separators.first != '\0') out.Append(separators.first);
+  for (size_t i = 0; i < count; ++i, slot += stride) {
+    if (i > 0) out.Append(',');
+    AppendSlotText(out, kind, slot);  // integers are JSON numbers
+  }
 }
 
 std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot) {

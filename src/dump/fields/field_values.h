@@ -42,6 +42,21 @@ std::string NumberText(ByteSpan record, const FieldInfo& field, size_t slot = 1)
 // the slot's bytes are readable.
 void AppendSlotText(TextBuffer& out, FieldKind kind, const uint8_t* slot);
 
+// How AppendSlotTexts sets off the slots of a field: `first` before the
+// first ('\0' for nothing), a comma before each other; `quoteNonNumbers`
+// puts in quotes what IsJsonSlot finds no JSON number.
+struct SlotSeparators {
+  char first;
+  bool quoteNonNumbers;
+};
+
+// AppendSlotText of `count` slots of one kind, the first at `slot`, each
+// `stride` bytes after the one before, set off as `separators` says: a
+// group of reals in one go, for the JSON and CSV dumps, which show every
+// slot of every record. REQUIRES: as AppendSlotText for each slot.
+void AppendSlotTexts(TextBuffer& out, FieldKind kind, const uint8_t* slot, size_t count,
+                     size_t stride, SlotSeparators separators);
+
 // Whether the text of the slot that starts at `slot` is a JSON number (not
 // so for a double that is infinite or not a number, nor for a six-byte zero
 // with stray bytes).

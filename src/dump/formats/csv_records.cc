@@ -161,12 +161,8 @@ class CsvRecordSink : public DumpSink {
       default:
         break;
     }
-    const uint8_t* slot = record.data() + field.offset;
-    const size_t stride = field.size / field.count;
-    for (size_t i = 0; i < field.count; ++i, slot += stride) {
-      row.Append(',');
-      AppendSlotText(row, field.kind, slot);
-    }
+    AppendSlotTexts(row, field.kind, record.data() + field.offset, field.count,
+                    field.size / field.count, {',', false});
   }
 
   // The characters as the table shows them, guarded against formulas;

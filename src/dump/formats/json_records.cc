@@ -21,24 +21,13 @@ namespace chart2auto {
 namespace {
 
 // A number, or a string for a double that is no number or a six-byte zero
-// with stray bytes: their texts hold nothing to escape.
-void AppendJsonSlot(TextBuffer& text, FieldKind kind, const uint8_t* slot) {
-  if (IsJsonSlot(kind, slot)) return AppendSlotText(text, kind, slot);
-  text.Append('"');
-  AppendSlotText(text, kind, slot);
-  text.Append('"');
-}
-
+// with stray bytes: their texts hold nothing to escape. A group as an array.
 void AppendJsonSlots(TextBuffer& text, ByteSpan record, const FieldInfo& field) {
   const uint8_t* slot = record.data() + field.offset;
-  if (field.count == 1) return AppendJsonSlot(text, field.kind, slot);
-  const size_t stride = field.size / field.count;
-  text.Append('[');
-  for (size_t i = 0; i < field.count; ++i, slot += stride) {
-    if (i > 0) text.Append(',');
-    AppendJsonSlot(text, field.kind, slot);
-  }
-  text.Append(']');
+  const bool group = field.count > 1;
+  AppendSlotTexts(text, field.kind, slot, field.count, field.size / field.count,
+                  {group ? '[' : '\0', true});
+  if (group) text.Append(']');
 }
 
 // A field's key, ,"name": , padded to a fixed size and copied whole: a

@@ -214,7 +214,9 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
 
 }  // namespace
 
-ShortDecimal ExactReal6Digits(uint64_t k, int p) {
+// Kept out of line, so that the fast search keeps no room for it at every
+// call: 1 real in 50 needs it.
+[[gnu::noinline]] ShortDecimal ExactReal6Digits(uint64_t k, int p) {
   // Scaled by 2^(p - 26) / 10^q, the interval is from 7.5 (3/4 of 10, below
   // a power of two) to 100 units wide: it holds at least one whole number,
   // and at most one multiple of 100.
