@@ -1,7 +1,6 @@
 #include "dump/text/text_table.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "records/byte_order.h"
@@ -15,13 +14,17 @@ constexpr size_t kColumnGap = 2;
 
 size_t DisplayWidth(const std::string& utf8) {
   // Counts every byte that does not continue a multi-byte sequence: all
-  // but those of the form 10xxxxxx, found eight at a time.
+  // but those of the form 10xxxxxx, found eight at a time. Their marks,
+  // one in each byte, are added up by one multiplication: a popcount would
+  // be a call on processors that may lack the instruction.
   constexpr uint64_t kHighBits = 0x8080808080808080;
+  constexpr uint64_t kOnes = 0x0101010101010101;
   size_t continuing = 0;
   size_t at = 0;
   for (; at + 8 <= utf8.size(); at += 8) {
     const uint64_t word = DecodeFixed64(reinterpret_cast<const uint8_t*>(utf8.data() + at));
-    continuing += static_cast<size_t>(std::popcount(word & ~(word << 1) & kHighBits));
+    const uint64_t marks = (word & ~(word << 1) & kHighBits) >> 7;
+    continuing += static_cast<size_t>((marks * kOnes) >> 56);
   }
   for (; at < utf8.size(); ++at) continuing += (utf8[at] & 0xC0) == 0x80 ? 1 : 0;
   return utf8.size() - continuing;
