@@ -162,10 +162,11 @@ ShortDecimal ExactDoubleDigits(uint64_t bits) {
 namespace {
 
 // The fast search, as for six-byte reals (real6_digits.cc): the bounds and
-// the value in fixed point with kFractionBits bits below the point, from
-// one product of m with the table's 128-bit scale; false where the exact
-// search must decide.
-constexpr int kFractionBits = 67;  // m * 2^10 times the scale, over 2^(121 + 10 - 67)
+// the value in fixed point with kFractionBits bits below the point, in
+// units of 10^q with q = FloorLog10Pow2(e), one more than the exact
+// search's, from one product of m with the table's 128-bit scale; false
+// where the exact search must decide.
+constexpr int kFractionBits = 70;  // m * 2^10 times the scale, over 2^(124 + 10 - 70)
 
 bool FastDoubleDigits(uint64_t bits, ShortDecimal& decimal) {
   const auto [m, e, narrowBelow] = PartsOf(bits);
@@ -179,7 +180,7 @@ bool FastDoubleDigits(uint64_t bits, ShortDecimal& decimal) {
   const Uint128 high = value + half;
   const bool exact = e >= kFirstExactDoubleScale && e <= kLastExactDoubleScale;
   return ShortestInFixedPoint<kFractionBits>(
-      {low, value, high, exact, lowPart.Low() == 0, FloorLog10Pow2(e) - 1}, decimal);
+      {low, value, high, exact, lowPart.Low() == 0, FloorLog10Pow2(e)}, decimal);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace chart2auto {
 inline constexpr int kLowestDoubleExponent = -1074;
 inline constexpr int kHighestDoubleExponent = 971;
 
-// floor(2^e / 10^q * 2^121), q = FloorLog10Pow2(e) - 1: from 10 * 2^121 up
-// to before 100 * 2^121.
+// floor(2^e / 10^q * 2^124), q = FloorLog10Pow2(e): from 2^124 up to
+// before 10 * 2^124.
 struct DoubleScale {
   uint64_t high;
   uint64_t low;
@@ -23,8 +23,8 @@ struct DoubleScale {
 extern const DoubleScale kDoubleScales[kHighestDoubleExponent - kLowestDoubleExponent + 1];
 
 // The scales of these exponents and those between are exact.
-inline constexpr int kFirstExactDoubleScale = -175;
-inline constexpr int kLastExactDoubleScale = 6;
+inline constexpr int kFirstExactDoubleScale = -178;
+inline constexpr int kLastExactDoubleScale = 3;
 
 }  // namespace chart2auto
 

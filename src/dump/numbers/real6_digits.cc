@@ -134,8 +134,8 @@ Scaled ShiftDivide(Uint128 x, int shift, uint64_t five) {
 // below a unit are left out. Where a bound or the value lies too near a
 // whole number, or the value near a half, for those errors to tell which
 // side it is on, or where the interval holds no whole number (which only a
-// power of two's can), the exact search decides. That is about 1 in 200
-// random reals, nearly all of them from 2^38 to 2^56 (p from -1 to 16),
+// power of two's can), the exact search decides. That is about 1 in 56
+// random reals, nearly all of them from 2^40 to 2^53 (p from 1 to 13),
 // where the midpoints between reals often lie on whole numbers and the
 // bounds a fraction of a unit below them.
 constexpr int kFractionBits = 20;
@@ -215,7 +215,7 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
 }  // namespace
 
 // Kept out of line, so that the fast search keeps no room for it at every
-// call: 1 real in 50 needs it.
+// call: 1 random real in 56 needs it.
 [[gnu::noinline]] ShortDecimal ExactReal6Digits(uint64_t k, int p) {
   // Scaled by 2^(p - 26) / 10^q, the interval is from 7.5 (3/4 of 10, below
   // a power of two) to 100 units wide: it holds at least one whole number,
