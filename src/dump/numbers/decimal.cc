@@ -104,8 +104,9 @@ char* WriteScientific(uint64_t n, int count, int exponent, char* at) {
 }
 
 // Fixed-point notation for up to sixteen digits: the digits of a six-byte
-// real and of most doubles in that range.
-char* WriteFixedPoint(uint64_t n, int count, int exponent, char* at) {
+// real and of most doubles in that range. Inlined: a quarter of random
+// reals take it, and as a call it costs them more than its branches.
+[[gnu::always_inline]] inline char* WriteFixedPoint(uint64_t n, int count, int exponent, char* at) {
   const Uint128 digits = SixteenDigits(n) >> (8 * (16 - count));  // the first digit lowest
   if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
     std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
