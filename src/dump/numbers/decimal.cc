@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <string>
 #include <string_view>
 
 #include "dump/numbers/decimal_digits.h"
 #include "dump/numbers/double_digits.h"
 #include "dump/numbers/fixed_decimal.h"
+#include "dump/numbers/fixed_point_text.h"
 #include "dump/numbers/real6_digits.h"
 #include "records/byte_order.h"
 #include "records/uint128.h"
@@ -22,20 +22,6 @@ constexpr uint64_t kQuietBit = 0x0008000000000000;
 constexpr uint64_t kSignBit = 0x8000000000000000;
 
 constexpr uint64_t kReal6IntegerBit = uint64_t{1} << 39;
-constexpr int kLowestFixedExponent = -5;
-constexpr int kHighestFixedExponent = 14;
-
-// The digits of a decimal, zeros before them up to kDigitsEnd and after it:
-// every piece of it is copied in a size fixed at compile time, so that no
-// copy of varying length is called.
-constexpr size_t kDigitsEnd = 24;
-constexpr size_t kDigitsCopy = 24;  // more than the 20 digits of any uint64_t
-using DigitText = std::array<char, kDigitsEnd + kDigitsCopy>;
-
-// "0.0000" and the digits, for the exponents below 0 in fixed-point
-// notation; the digits copied after it start at most these bytes on.
-constexpr std::string_view kZeroPoint = "0.0000";
-static_assert(-kLowestFixedExponent + 1 == kZeroPoint.size());
 
 // "e-324" to "e+308", every exponent of a shortest decimal, as printf's %e
 // writes it: its text in the low bytes of a little-endian word and its
@@ -67,23 +53,13 @@ char* WriteExponent(int exponent, char* at) {
   return at + (text >> 56);
 }
 
-// Room that WriteDecimal may use: a sign, the integer digits and a point,
-// and a copy of digits of fixed size.
-constexpr size_t kDecimalRoom = 1 + (kHighestFixedExponent + 1) + 1 + kDigitsCopy;
-static_assert(kDecimalRoom >= 1 + kZeroPoint.size() + kDigitsCopy);
+// Room that WriteDecimal may use: a sign, and fixed-point notation or a
+// digit, a point, sixteen digits stored whole and an exponent stored whole.
+constexpr size_t kDecimalRoom = 1 + std::max(kFixedPointRoom, size_t{2 + 16 + 8});
 
-// The sixteen bytes of text, the first in the low byte of the low word.
-[[gnu::always_inline]] inline void StoreSixteen(Uint128 text, char* at) {
-  auto* const bytes = reinterpret_cast<uint8_t*>(at);
-  EncodeFixed64(bytes, text.Low());
-  EncodeFixed64(bytes + 8, text.High());
-}
-
-// WriteDecimal's layouts: the digits are shifted into place in two words
-// and written whole, and nothing written is read back. (A load that spans
-// several earlier stores waits until they are done, and each decimal would
-// pay that wait for every piece it copies.) Choices that random numbers
-// make at random are made without branches.
+// Scientific notation is laid out as fixed_point_text.h lays out
+// fixed-point notation. Choices that random numbers make at random are
+// made without branches.
 
 // "d[.ddd]e±XX" for up to kMostDigits digits: sixteen, or seventeen (a
 // double's most), where the digit before the last sixteen stands apart.
@@ -103,52 +79,6 @@ char* WriteScientific(uint64_t n, int count, int exponent, char* at) {
   return WriteExponent(exponent, at + 1 + (count > 1 ? count : 0));
 }
 
-// Fixed-point notation for up to sixteen digits: the digits of a six-byte
-// real and of most doubles in that range. Inlined: a quarter of random
-// reals take it, and as a call it costs them more than its branches.
-[[gnu::always_inline]] inline char* WriteFixedPoint(uint64_t n, int count, int exponent, char* at) {
-  const Uint128 digits = SixteenDigits(n) >> (8 * (16 - count));  // the first digit lowest
-  if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
-    std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
-    at += 1 - exponent;
-    StoreSixteen(digits, at);
-    return at + count;
-  }
-  const int integer = exponent + 1;
-  if (count <= integer) {  // zeros after the digits, up to the point
-    constexpr uint64_t kZeros = 0x3030303030303030;
-    StoreSixteen(digits | (Uint128(kZeros, kZeros) << (8 * count)), at);
-    return at + integer;
-  }
-  StoreSixteen(digits, at);
-  at += integer;
-  *at++ = '.';
-  StoreSixteen(digits >> (8 * integer), at);
-  return at + (count - integer);
-}
-
-// Fixed-point notation for seventeen digits, of few doubles: copied from a
-// text of them.
-char* WriteFixedPointFromText(uint64_t n, int count, int exponent, char* at) {
-  DigitText text;
-  std::memset(text.data() + kDigitsEnd, '0', kDigitsCopy);
-  WriteTwentyFourDigits(n, reinterpret_cast<uint8_t*>(text.data()));
-  const char* const digits = text.data() + kDigitsEnd - count;
-  if (exponent < 0) {
-    std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
-    at += 1 - exponent;
-    std::memcpy(at, digits, kDigitsCopy);
-    return at + count;
-  }
-  // More digits than the integer part holds: the rest after a point.
-  const int integer = exponent + 1;
-  std::memcpy(at, digits, kDigitsCopy);
-  at += integer;
-  *at++ = '.';
-  std::memcpy(at, digits + integer, kDigitsCopy);
-  return at + (count - integer);
-}
-
 // The decimal (-1)^negative * digits * 10^exponent from at on, in
 // fixed-point notation when the exponent of its first digit lies from
 // kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
@@ -163,10 +93,7 @@ char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
   if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
     return WriteScientific<kMostDigits>(decimal.digits, count, exponent, at);
   }
-  if (kMostDigits == 16 || count <= 16) {
-    return WriteFixedPoint(decimal.digits, count, exponent, at);
-  }
-  return WriteFixedPointFromText(decimal.digits, count, exponent, at);
+  return WriteFixedPointDigits(decimal.digits, count, exponent, at);
 }
 
 // A six-byte real's shortest digits are fifteen at most, a double's

@@ -4,9 +4,9 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
 #include "dump/numbers/decimal_digits.h"
+#include "dump/numbers/fixed_point_text.h"
 #include "records/uint128.h"
 
 namespace chart2auto {
@@ -72,30 +72,14 @@ Digits ShortestDigits(uint64_t m, int s) {
   return digits;
 }
 
-// The decimal n * 10^-places, "[d...]d.ddd", written through a text of n's
-// digits padded with zeros to kWidth: the fraction is always the last
-// `places` of them, zeros before n's first digit included. Both parts are
-// copied in pieces of fixed size (the room allows), so that no copy of
-// varying length is called.
-constexpr size_t kWidth = 24;
-constexpr size_t kIntegerCopy = 16;   // more than the 15 integer digits below 1e15
-constexpr size_t kFractionCopy = 24;  // more than the 21 places at most
-static_assert(1 + kIntegerCopy + 1 + kFractionCopy <= kFixedDecimalRoom);
-
+// The decimal n * 10^-places, "[d...]d.ddd", laid out in registers.
+// REQUIRES: places >= 1, and n * 10^-places from 1e-5 up to before 1e15
+// with at most seventeen digits, as a double's shortest are.
 char* WriteFixed(Digits digits, char* at) {
-  std::array<char, 2 * kWidth> text;
-  text.fill('0');
-  // n < 2^57: its digits and zeros before them.
-  WriteTwentyFourDigits(digits.n, reinterpret_cast<uint8_t*>(text.data()));
-  const auto places = static_cast<size_t>(digits.places);
-  const int beforePoint = DigitCount(digits.n) - digits.places;
-  const size_t integer = beforePoint > 0 ? static_cast<size_t>(beforePoint) : 1;
-  std::memcpy(at, &text[kWidth - places - integer], kIntegerCopy);
-  at += integer;
-  *at++ = '.';
-  std::memcpy(at, &text[kWidth - places], kFractionCopy);
-  return at + places;
+  const int count = DigitCount(digits.n);
+  return WriteFixedPointDigits(digits.n, count, count - 1 - digits.places, at);
 }
+static_assert(kFixedPointRoom <= kFixedDecimalRoom - 1);  // after a sign
 
 }  // namespace
 
