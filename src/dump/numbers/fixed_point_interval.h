@@ -75,35 +75,34 @@ struct NarrowFixedPointInterval {
 // number or a half, for its errors to tell which side it is on.
 template <int kFractionBits>
 bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
-  static_assert(kFractionBits >= 64 && kFractionBits < 128);
+  static_assert(kFractionBits > 64 && kFractionBits < 128);
   constexpr int kHighBits = kFractionBits - 64;  // of the fraction, in the high word
-  constexpr uint64_t kHighMask = (uint64_t{1} << kHighBits) - 1;
-  constexpr uint64_t kHalfHigh = uint64_t{1} << (kHighBits - 1);
-  constexpr uint64_t kMargin = fixed_point::kNearMargin;
+  constexpr uint64_t kHalf = uint64_t{1} << 63;
   const auto wholeOf = [](Uint128 x) { return x.High() >> kHighBits; };
-  // Whether x lies within kMargin units of a whole number plus `at`. With
-  // few bits of the fraction in the high word, the first test passes at
-  // random, so both are taken without a branch.
-  const auto isNear = [](Uint128 x, uint64_t atHigh) {
-    const Uint128 y = x + Uint128::FromLow(kMargin) - Uint128(atHigh, 0);
-    const bool wholeNear = (y.High() & kHighMask) == 0;
-    const bool unitsNear = y.Low() < 2 * kMargin;
-    return wholeNear & unitsNear;
+  // The fraction's first 64 bits. The errors, a few units of its last
+  // bit, are a small part of one unit of these: x lies too near a whole
+  // number plus `at` (0 or a half) to tell its side when those bits are
+  // `at` or one below it.
+  const auto fractionOf = [](Uint128 x) {
+    return (x.High() << (64 - kHighBits)) | (x.Low() >> kHighBits);
   };
+  const auto isNear = [](uint64_t fraction, uint64_t at) { return fraction - at + 1 < 2; };
   const uint64_t first = wholeOf(in.low) + 1;
   const uint64_t end = wholeOf(in.high) + 1;
+  const uint64_t fraction = fractionOf(in.value);
   // One branch for all five, rarely taken.
-  const bool lowNear = isNear(in.low, 0);
-  const bool highNear = isNear(in.high, 0);
-  const bool valueNearWhole = isNear(in.value, 0);
-  const bool valueNearHalf = isNear(in.value, kHalfHigh);
+  const bool lowNear = isNear(fractionOf(in.low), 0);
+  const bool highNear = isNear(fractionOf(in.high), 0);
+  const bool valueNearWhole = isNear(fraction, 0);
+  const bool valueNearHalf = isNear(fraction, kHalf);
   const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
   const bool empty = first == end;
   if (lowNear | highNear | valueNear | empty) return false;
-  const uint64_t fraction = in.value.High() & kHighMask;
-  const bool tie = (fraction == kHalfHigh) & (in.value.Low() == 0) & in.restZero;
-  decimal = fixed_point::ShortestWholeNumber(first, end, wholeOf(in.value), fraction >= kHalfHigh,
-                                             tie, in.exponent);
+  constexpr uint64_t kRestMask = (uint64_t{1} << kHighBits) - 1;  // below those 64 bits
+  const bool restZero = ((in.value.Low() & kRestMask) == 0) & in.restZero;
+  const bool tie = (fraction == kHalf) & restZero;
+  decimal = fixed_point::ShortestWholeNumber(first, end, wholeOf(in.value), fraction >= kHalf, tie,
+                                             in.exponent);
   return true;
 }
 
