@@ -49,15 +49,11 @@ TEST(DecimalDigitsTest, SixteenDigitsInOrder) {
   for (uint64_t n : Numbers()) ASSERT_EQ(SixteenText(n), Padded(n, 16)) << n;
 }
 
-TEST(DecimalDigitsTest, EightAndTwentyFourDigitsInOrder) {
+TEST(DecimalDigitsTest, EightDigitsInOrder) {
   for (uint64_t n : Numbers()) {
     uint8_t eight[8];
     EncodeFixed64(eight, EightDigits(static_cast<uint32_t>(n % kPowersOfTen[8])));
     ASSERT_EQ(std::string(reinterpret_cast<const char*>(eight), 8), Padded(n % kPowersOfTen[8], 8));
-    uint8_t twentyFour[24];
-    WriteTwentyFourDigits(n * 1000 + n % 1000, twentyFour);
-    ASSERT_EQ(std::string(reinterpret_cast<const char*>(twentyFour), 24),
-              std::string(4, '0') + Padded(n * 1000 + n % 1000, 20));
   }
 }
 

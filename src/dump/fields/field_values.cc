@@ -81,13 +81,10 @@ void AppendRealTexts(TextBuffer& out, const uint8_t* slot, size_t count, size_t 
   at += separators.first != '\0' ? 1 : 0;
   for (size_t i = 0; i < count; ++i, slot += stride) {
     if (i > 0) *at++ = ',';
-    if (separators.quoteNonNumbers && !IsJsonSlot(kKind, slot)) {
-      *at++ = '"';
-      at = write(slot, at);
-      *at++ = '"';
-      continue;
-    }
+    const bool quoted = separators.quoteNonNumbers && !IsJsonSlot(kKind, slot);
+    if (quoted) *at++ = '"';
     at = write(slot, at);
+    if (quoted) *at++ = '"';
   }
   out.CommitTo(at);
 }

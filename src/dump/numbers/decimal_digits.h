@@ -13,7 +13,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "records/byte_order.h"
 #include "records/uint128.h"
 
 namespace chart2auto {
@@ -43,8 +42,8 @@ inline int DigitCount(uint64_t n) {
 // little-endian word: all digits at once, by halving the number of digits
 // in each lane of the word (4 + 4, then 2 + 2 + 2 + 2, then ones) with
 // multiplications that divide exactly in the lanes' ranges. Always inlined:
-// each decimal takes it three times, and as a call it costs the dumps of a
-// chart file 8 % of their instructions.
+// each decimal without SSE2 takes it twice, and as a call it would cost
+// the dumps several percent of their instructions.
 [[gnu::always_inline]] inline uint64_t EightDigits(uint32_t n) {
   uint64_t x = (n / 10000) | (uint64_t{n % 10000} << 32);
   uint64_t tens = ((x * 10486) >> 20) & 0x0000007F0000007F;  // / 100 below 10^4
@@ -52,15 +51,6 @@ inline int DigitCount(uint64_t n) {
   tens = ((x * 103) >> 10) & 0x000F000F000F000F;  // / 10 below 100
   x = tens | ((x - tens * 10) << 8);
   return x | 0x3030303030303030;  // '0' in every byte
-}
-
-// All twenty digits of n, zeros first, in the last twenty of 24 bytes (the
-// first four are zeros too), from `at` on.
-[[gnu::always_inline]] inline void WriteTwentyFourDigits(uint64_t n, uint8_t* at) {
-  constexpr uint64_t kTenToEight = 100000000;
-  EncodeFixed64(at, EightDigits(static_cast<uint32_t>(n / kTenToEight / kTenToEight)));
-  EncodeFixed64(at + 8, EightDigits(static_cast<uint32_t>(n / kTenToEight % kTenToEight)));
-  EncodeFixed64(at + 16, EightDigits(static_cast<uint32_t>(n % kTenToEight)));
 }
 
 // The sixteen digits of n < 10^16, zeros first, as two words whose bytes
