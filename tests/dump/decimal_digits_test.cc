@@ -1,5 +1,6 @@
 // The digit writers against printf's digits: every place of each of the
-// four-digit groups, the ends of the range, and random numbers.
+// four-digit groups, the ends of the range, and random numbers; and a
+// decimal's digits as its writer lays them out, zeros at its end counted.
 
 #include "dump/numbers/decimal_digits.h"
 
@@ -22,8 +23,7 @@ std::string Padded(uint64_t n, int width) {
   return text;
 }
 
-std::string SixteenText(uint64_t n) {
-  const Uint128 digits = SixteenDigits(n);
+std::string Text(Uint128 digits) {
   uint8_t bytes[16];
   EncodeFixed64(bytes, digits.Low());
   EncodeFixed64(bytes + 8, digits.High());
@@ -46,7 +46,7 @@ std::vector<uint64_t> Numbers() {
 }
 
 TEST(DecimalDigitsTest, SixteenDigitsInOrder) {
-  for (uint64_t n : Numbers()) ASSERT_EQ(SixteenText(n), Padded(n, 16)) << n;
+  for (uint64_t n : Numbers()) ASSERT_EQ(Text(SixteenDigits(n)), Padded(n, 16)) << n;
 }
 
 TEST(DecimalDigitsTest, EightDigitsInOrder) {
@@ -54,6 +54,19 @@ TEST(DecimalDigitsTest, EightDigitsInOrder) {
     uint8_t eight[8];
     EncodeFixed64(eight, EightDigits(static_cast<uint32_t>(n % kPowersOfTen[8])));
     ASSERT_EQ(std::string(reinterpret_cast<const char*>(eight), 8), Padded(n % kPowersOfTen[8], 8));
+  }
+}
+
+// The first digit lowest and zeros after the last; `count` up to the last
+// digit that is not a zero, `size` up to the units.
+TEST(DecimalDigitsTest, DigitTextCountsTheZerosAtItsEnd) {
+  for (uint64_t n : Numbers()) {
+    if (n == 0) continue;
+    const std::string digits = std::to_string(n);
+    const DigitText text = DigitTextOf(n);
+    ASSERT_EQ(Text(text.digits), digits + std::string(16 - digits.size(), '0')) << n;
+    ASSERT_EQ(text.size, static_cast<int>(digits.size())) << n;
+    ASSERT_EQ(text.count, static_cast<int>(digits.find_last_not_of('0') + 1)) << n;
   }
 }
 

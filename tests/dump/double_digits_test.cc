@@ -36,8 +36,7 @@ ShortDecimal ToCharsDigits(uint64_t bits) {
     ++count;
   }
   decimal.exponent = std::atoi(std::string(at + 1, end).c_str()) - (count - 1);
-  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
-  return decimal;
+  return WithoutTrailingZeros(decimal);
 }
 
 std::string Shown(ShortDecimal decimal) {
@@ -52,7 +51,7 @@ std::vector<std::string> Mismatches(const std::vector<uint64_t>& values) {
     using Digits = ShortDecimal (*)(uint64_t);
     for (const auto& [how, digits] : {std::pair<const char*, Digits>{"fast", ShortestDoubleDigits},
                                       std::pair<const char*, Digits>{"exact", ExactDoubleDigits}}) {
-      const ShortDecimal got = digits(bits);
+      const ShortDecimal got = WithoutTrailingZeros(digits(bits));
       if (got.digits == expected.digits && got.exponent == expected.exponent) continue;
       char hex[20];
       std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(bits));

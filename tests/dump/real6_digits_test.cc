@@ -20,7 +20,7 @@ constexpr int kLowestP = -167;  // exponent byte 1
 constexpr int kHighestP = 87;   // exponent byte 255
 
 void ExpectSameAsExact(uint64_t k, int p) {
-  const ShortDecimal fast = ShortestReal6Digits(k, p);
+  const ShortDecimal fast = WithoutTrailingZeros(ShortestReal6Digits(k, p));
   const ShortDecimal exact = ExactReal6Digits(k, p);
   EXPECT_EQ(fast.digits, exact.digits) << "k " << k << " p " << p;
   EXPECT_EQ(fast.exponent, exact.exponent) << "k " << k << " p " << p;

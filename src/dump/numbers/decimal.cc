@@ -58,42 +58,50 @@ char* WriteExponent(int exponent, char* at) {
 constexpr size_t kDecimalRoom = 1 + std::max(kFixedPointRoom, size_t{2 + 16 + 8});
 
 // Scientific notation is laid out as fixed_point_text.h lays out
-// fixed-point notation. Choices that random numbers make at random are
-// made without branches.
+// fixed-point notation.
 
-// "d[.ddd]e±XX" for up to kMostDigits digits: sixteen, or seventeen (a
-// double's most), where the digit before the last sixteen stands apart.
-// Up to sixteen digits are moved up to sixteen by zeros after them, so that
-// the first lies in the low byte and every piece is stored in one place.
-template <int kMostDigits>
-char* WriteScientific(uint64_t n, int count, int exponent, char* at) {
-  static_assert(kMostDigits == 16 || kMostDigits == 17);
-  const bool seventeen = kMostDigits == 17 && count > 16;
-  const uint64_t padded = n * kPowersOfTen[16 - std::min(count, 16)];
-  const uint64_t sixteen = seventeen ? n % kPowersOfTen[16] : padded;
-  const Uint128 digits = SixteenDigits(sixteen);
-  StoreSixteen(digits, at + 1 + (seventeen ? 1 : 0));
-  at[0] = seventeen ? static_cast<char>('0' + n / kPowersOfTen[16])
-                    : static_cast<char>(digits.Low() & 0xFF);
-  at[1] = '.';  // overwritten by the exponent where the digit is alone
+// "d[.ddd]e±XX": the digits stored whole one place on, then the first
+// digit and a point before them, which the exponent overwrites where the
+// digit is alone.
+char* WriteScientific(Uint128 digits, int count, int exponent, char* at) {
+  StoreSixteen(digits, at + 1);
+  at[0] = static_cast<char>(digits.Low() & 0xFF);
+  at[1] = '.';
   return WriteExponent(exponent, at + 1 + (count > 1 ? count : 0));
+}
+
+// A double's seventeen digits, whose first stands apart from the other
+// sixteen; none of them is a zero after the last that is not.
+char* WriteSeventeen(uint64_t n, int exponent, char* at) {
+  if (exponent >= kLowestFixedExponent && exponent <= kHighestFixedExponent) {
+    return WriteFixedPointSeventeen(n, exponent, at);
+  }
+  StoreSixteen(SixteenDigits(n % kPowersOfTen[16]), at + 2);
+  at[0] = static_cast<char>('0' + n / kPowersOfTen[16]);
+  at[1] = '.';
+  return WriteExponent(exponent, at + 18);
 }
 
 // The decimal (-1)^negative * digits * 10^exponent from at on, in
 // fixed-point notation when the exponent of its first digit lies from
 // kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
-// writes it ("[-]d[.ddd]e±XX"); returns its end. REQUIRES: kDecimalRoom
-// bytes from at on; at most kMostDigits digits, 16 or 17.
+// writes it ("[-]d[.ddd]e±XX"), the digits' zeros after the last that is
+// not a zero left out; returns its end. REQUIRES: kDecimalRoom bytes from
+// at on; at most kMostDigits digits, 16 or 17.
 template <int kMostDigits>
 char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
-  const int count = DigitCount(decimal.digits);
-  const int exponent = decimal.exponent + count - 1;  // that of the first digit
-  *at = '-';                                          // kept by a negative decimal only
+  static_assert(kMostDigits == 16 || kMostDigits == 17);
+  *at = '-';  // kept by a negative decimal only
   at += negative ? 1 : 0;
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return WriteScientific<kMostDigits>(decimal.digits, count, exponent, at);
+  if (kMostDigits == 17 && decimal.digits >= kPowersOfTen[16]) {
+    return WriteSeventeen(decimal.digits, decimal.exponent + 16, at);
   }
-  return WriteFixedPointDigits(decimal.digits, count, exponent, at);
+  const DigitText text = DigitTextOf(decimal.digits);
+  const int exponent = decimal.exponent + text.size - 1;  // that of the first digit
+  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
+    return WriteScientific(text.digits, text.count, exponent, at);
+  }
+  return WriteFixedPointSixteen(text.digits, text.count, exponent, at);
 }
 
 // A six-byte real's shortest digits are fifteen at most, a double's

@@ -71,11 +71,16 @@ inline int DigitCount(uint64_t n) {
   // Each group below 10^4, in the low 16 bits of its 32-bit lane: / 100 as
   // (x * 10486) >> 20, the high half of a 16-bit product shifted by 4.
   const __m128i twos = _mm_srli_epi16(_mm_mulhi_epu16(groups, _mm_set1_epi32(10486)), 4);
-  const __m128i twoRests = _mm_sub_epi16(groups, _mm_mullo_epi16(twos, _mm_set1_epi16(100)));
+  // The multipliers 100 and 10 are hidden from the compiler, which would
+  // otherwise turn each product into four to six shifts and additions.
+  __m128i hundred = _mm_set1_epi16(100);
+  __m128i ten = _mm_set1_epi16(10);
+  asm("" : "+x"(hundred), "+x"(ten));
+  const __m128i twoRests = _mm_sub_epi16(groups, _mm_mullo_epi16(twos, hundred));
   const __m128i pairs = _mm_or_si128(twos, _mm_slli_epi32(twoRests, 16));
   // Each pair below 100, in a 16-bit lane: / 10 as (x * 103) >> 10.
   const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
-  const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, _mm_set1_epi16(10)));
+  const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, ten));
   const __m128i digits =
       _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
   return {static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits))),
@@ -84,6 +89,29 @@ inline int DigitCount(uint64_t n) {
   return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
           EightDigits(static_cast<uint32_t>(n / kTenToEight))};  // (high, low)
 #endif
+}
+
+// The digits of a decimal of up to sixteen, as a writer lays them out.
+struct DigitText {
+  Uint128 digits;  // the first in the low byte, zeros after the last
+  int count;       // up to the last digit that is not a zero
+  int size;        // up to the units
+};
+
+// The digits of 0 < n < 10^16. Its zeros after the last digit that is not
+// a zero are counted from the bytes of its digits, in a few instructions
+// whatever their number: a shortest decimal may end in zeros, and a loop
+// that divided them off one by one would take a step a digit and
+// mispredict its end.
+[[gnu::always_inline]] inline DigitText DigitTextOf(uint64_t n) {
+  constexpr uint64_t kZeros = 0x3030303030303030;  // '0' in every byte
+  const int size = DigitCount(n);
+  const Uint128 digits = SixteenDigits(n * kPowersOfTen[16 - size]);
+  // A zero byte for each '0'; the first digit is none.
+  const uint64_t low = digits.Low() ^ kZeros;
+  const uint64_t high = digits.High() ^ kZeros;
+  const int after = high != 0 ? std::countl_zero(high) / 8 : 8 + std::countl_zero(low) / 8;
+  return {digits, 16 - after, size};
 }
 
 }  // namespace chart2auto

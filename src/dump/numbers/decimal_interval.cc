@@ -51,8 +51,7 @@ ShortDecimal ShortestInInterval(const ScaledInterval& interval) {
   } else {
     decimal = {NearestMultiple<1>(interval.value, first, end), interval.exponent};
   }
-  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
-  return decimal;
+  return WithoutTrailingZeros(decimal);
 }
 
 }  // namespace chart2auto

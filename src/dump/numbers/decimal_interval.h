@@ -17,11 +17,18 @@ constexpr int FloorLog10Pow2(int p) {
 static_assert(FloorLog10Pow2(-1074) == -324 && FloorLog10Pow2(-1) == -1 && FloorLog10Pow2(3) == 0 &&
               FloorLog10Pow2(4) == 1 && FloorLog10Pow2(971) == 292);
 
-// digits * 10^exponent; digits has no trailing zero digit.
+// digits * 10^exponent. The fast searches leave the digits' zeros after
+// the last that is not a zero, which the writers leave out in any case.
 struct ShortDecimal {
   uint64_t digits;
   int exponent;
 };
+
+// The same decimal, its digits without zeros after the last that is not.
+inline ShortDecimal WithoutTrailingZeros(ShortDecimal decimal) {
+  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
+  return decimal;
+}
 
 // A bound or the number, scaled to units of 10^exponent: its integer part,
 // whether it is whole, and whether the part below the integer is less than
@@ -43,7 +50,7 @@ struct ScaledInterval {
 
 // Of the whole numbers in the interval: a multiple of 100 if there is one,
 // else the multiples of 10, else all of them; of those the nearest to the
-// value, on a tie the even one; as a decimal.
+// value, on a tie the even one; as a decimal without trailing zeros.
 // REQUIRES: the interval holds a whole number, and is less than 100 units
 // wide, so that it holds at most one multiple of 100; whole < 2^64 - 100.
 ShortDecimal ShortestInInterval(const ScaledInterval& interval);

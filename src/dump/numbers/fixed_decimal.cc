@@ -37,7 +37,8 @@ constexpr auto kDecimalPlaces = [] {
 }();
 static_assert(kDecimalPlaces[3] == 1 && kDecimalPlaces[4] == 2 && kDecimalPlaces[69] == 21);
 
-// The digits of the chosen decimal, an integer n standing for n * 10^-places.
+// The digits of the chosen decimal, an integer n standing for n * 10^-places;
+// n may end in zeros.
 struct Digits {
   uint64_t n;
   int places;
@@ -59,11 +60,7 @@ Digits ShortestDigits(uint64_t m, int s) {
   const uint64_t first = (low >> shift).Low() + 1;
   const uint64_t last = (high >> shift).Low();
   const uint64_t tens = last / 10 * 10;
-  if (tens >= first) {
-    Digits digits{tens / 10, f - 1};
-    for (; digits.n % 10 == 0; digits.n /= 10) --digits.places;
-    return digits;
-  }
+  if (tens >= first) return {tens / 10, f - 1};
   const Uint128 scaled = low + Uint128::FromLow(2 * five);
   Digits digits{(scaled >> shift).Low(), f};
   const uint64_t rest = (scaled - (Uint128::FromLow(digits.n) << shift)).Low();
@@ -76,8 +73,11 @@ Digits ShortestDigits(uint64_t m, int s) {
 // REQUIRES: places >= 1, and n * 10^-places from 1e-5 up to before 1e15
 // with at most seventeen digits, as a double's shortest are.
 char* WriteFixed(Digits digits, char* at) {
-  const int count = DigitCount(digits.n);
-  return WriteFixedPointDigits(digits.n, count, count - 1 - digits.places, at);
+  if (digits.n >= kPowersOfTen[16]) {
+    return WriteFixedPointSeventeen(digits.n, 16 - digits.places, at);
+  }
+  const DigitText text = DigitTextOf(digits.n);
+  return WriteFixedPointSixteen(text.digits, text.count, text.size - 1 - digits.places, at);
 }
 static_assert(kFixedPointRoom <= kFixedDecimalRoom - 1);  // after a sign
 

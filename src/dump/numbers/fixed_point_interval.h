@@ -28,7 +28,8 @@ inline constexpr uint64_t kNearMargin = 8;  // more than the errors of the bound
 // Of the whole numbers from first up to before end (at least one), a
 // multiple of 10 if there is one, else the nearest to the value, whole +
 // a fraction: up from a half on, but on a tie (a half exactly) only to an
-// even number; in units of 10^exponent.
+// even number; in units of 10^exponent. A multiple of 100 keeps its zeros,
+// which the writers leave out.
 inline ShortDecimal ShortestWholeNumber(uint64_t first, uint64_t end, uint64_t whole, bool pastHalf,
                                         bool tie, int exponent) {
   const uint64_t up = static_cast<uint64_t>(pastHalf & !tie) | (static_cast<uint64_t>(tie) & whole);
@@ -40,7 +41,6 @@ inline ShortDecimal ShortestWholeNumber(uint64_t first, uint64_t end, uint64_t w
   ShortDecimal decimal;
   decimal.digits = (tens & tenMask) | (nearest & ~tenMask);
   decimal.exponent = exponent + static_cast<int>(hasTen);
-  for (; decimal.digits % 10 == 0; decimal.digits /= 10) ++decimal.exponent;
   return decimal;
 }
 

@@ -26,8 +26,8 @@ inline constexpr int kHighestFixedExponent = 14;
 inline constexpr std::string_view kZeroPoint = "0.0000";
 static_assert(-kLowestFixedExponent + 1 == kZeroPoint.size());
 
-// Room that WriteFixedPointDigits may use: "0.0000", a digit and sixteen
-// bytes stored whole, or fifteen digits, a point and sixteen bytes.
+// Room that the writers below may use: "0.0000", a digit and sixteen bytes
+// stored whole, or fifteen digits, a point and sixteen bytes.
 inline constexpr size_t kFixedPointRoom = 1 + (kHighestFixedExponent + 1) + 1 + 16;
 
 // The sixteen bytes of text, the first in the low byte of the low word.
@@ -37,10 +37,13 @@ inline constexpr size_t kFixedPointRoom = 1 + (kHighestFixedExponent + 1) + 1 + 
   EncodeFixed64(bytes + 8, text.High());
 }
 
-// n * 10^(exponent - count + 1), n of `count` digits, up to sixteen.
-[[gnu::always_inline]] inline char* WriteFixedPointSixteen(uint64_t n, int count, int exponent,
+// The decimal of `count` digits, up to sixteen, the first in the low byte
+// of `digits` (as DigitTextOf gives them), in fixed-point notation ("0.00123",
+// "2451234.5", "360"); returns its end. REQUIRES: the exponent of the
+// first digit from kLowestFixedExponent to kHighestFixedExponent;
+// kFixedPointRoom bytes from at on.
+[[gnu::always_inline]] inline char* WriteFixedPointSixteen(Uint128 digits, int count, int exponent,
                                                            char* at) {
-  const Uint128 digits = SixteenDigits(n) >> (8 * (16 - count));  // the first digit lowest
   if (exponent < 0) {  // "0.", -exponent - 1 zeros, the digits
     std::memcpy(at, kZeroPoint.data(), kZeroPoint.size());
     at += 1 - exponent;
@@ -48,12 +51,8 @@ inline constexpr size_t kFixedPointRoom = 1 + (kHighestFixedExponent + 1) + 1 + 
     return at + count;
   }
   const int integer = exponent + 1;
-  if (count <= integer) {  // zeros after the digits, up to the point
-    constexpr uint64_t kZeros = 0x3030303030303030;
-    StoreSixteen(digits | (Uint128(kZeros, kZeros) << (8 * count)), at);
-    return at + integer;
-  }
   StoreSixteen(digits, at);
+  if (count <= integer) return at + integer;  // the zeros after the digits reach the point
   at += integer;
   *at++ = '.';
   StoreSixteen(digits >> (8 * integer), at);
@@ -79,16 +78,6 @@ inline char* WriteFixedPointSeventeen(uint64_t n, int exponent, char* at) {
   at[integer] = '.';
   StoreSixteen(digits >> (8 * (integer - 1)), at + integer + 1);
   return at + 18;
-}
-
-// The decimal n * 10^(exponent - count + 1), n of `count` digits, in
-// fixed-point notation ("0.00123", "2451234.5", "360"); returns its end.
-// REQUIRES: 1 <= count <= 17, kLowestFixedExponent <= exponent <=
-// kHighestFixedExponent; kFixedPointRoom bytes from at on.
-[[gnu::always_inline]] inline char* WriteFixedPointDigits(uint64_t n, int count, int exponent,
-                                                          char* at) {
-  if (count <= 16) return WriteFixedPointSixteen(n, count, exponent, at);
-  return WriteFixedPointSeventeen(n, exponent, at);
 }
 
 }  // namespace chart2auto
