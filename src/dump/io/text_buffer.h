@@ -5,6 +5,7 @@
 #ifndef CHART2AUTO_DUMP_IO_TEXT_BUFFER_H_
 #define CHART2AUTO_DUMP_IO_TEXT_BUFFER_H_
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -12,7 +13,25 @@
 #include <memory>
 #include <string_view>
 
+#include "records/byte_order.h"
+
 namespace chart2auto {
+
+// The texts of 0 to 999, each in the low bytes of a little-endian word and
+// its length in the top byte: most integers in a record are lengths and
+// bytes, and a table is many times quicker than std::to_chars for them.
+inline constexpr auto kSmallIntegerTexts = [] {
+  std::array<uint32_t, 1000> texts{};
+  for (uint32_t n = 0; n < texts.size(); ++n) {
+    const uint32_t size = n >= 100 ? 3 : (n >= 10 ? 2 : 1);
+    uint32_t text = size << 24;
+    for (uint32_t i = 0, rest = n; i < size; ++i, rest /= 10) {
+      text |= ('0' + rest % 10) << (8 * (size - 1 - i));
+    }
+    texts[n] = text;
+  }
+  return texts;
+}();
 
 class TextBuffer {
  public:
@@ -31,6 +50,11 @@ class TextBuffer {
   void AppendInteger(int64_t value) {
     constexpr size_t kRoom = 20;  // "-9223372036854775808"
     char* at = Room(kRoom);
+    if (static_cast<uint64_t>(value) < kSmallIntegerTexts.size()) {
+      const uint32_t text = kSmallIntegerTexts[static_cast<size_t>(value)];
+      EncodeFixed32(reinterpret_cast<uint8_t*>(at), text);
+      return CommitTo(at + (text >> 24));
+    }
     CommitTo(std::to_chars(at, at + kRoom, value).ptr);
   }
   // Room for n more bytes, to be written from the returned position on and
