@@ -89,7 +89,7 @@ char* WriteSeventeen(uint64_t n, int exponent, char* at) {
 // not a zero left out; returns its end. REQUIRES: kDecimalRoom bytes from
 // at on; at most kMostDigits digits, 16 or 17.
 template <int kMostDigits>
-char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
+[[gnu::always_inline]] inline char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
   static_assert(kMostDigits == 16 || kMostDigits == 17);
   *at = '-';  // kept by a negative decimal only
   at += negative ? 1 : 0;
@@ -109,8 +109,10 @@ char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
 constexpr int kReal6MostDigits = 16;
 constexpr int kDoubleMostDigits = 17;
 
-// "0 (bytes 00 12 34 56 78 9A)" for a zero with other bytes set.
-char* WriteStrayZero(std::span<const uint8_t, kReal6Size> bytes, char* at) {
+// "0 (bytes 00 12 34 56 78 9A)" for a zero with other bytes set. This and
+// the exact search are kept out of line, and called last: the common path
+// then keeps nothing across a call, and saves no registers.
+[[gnu::noinline]] char* WriteStrayZero(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   constexpr std::string_view kStart = "0 (bytes";
   at = std::copy(kStart.begin(), kStart.end(), at);
   for (uint8_t byte : bytes) {
@@ -120,6 +122,10 @@ char* WriteStrayZero(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   }
   *at++ = ')';
   return at;
+}
+
+[[gnu::noinline]] char* WriteExactReal6(uint64_t k, int p, bool negative, char* at) {
+  return WriteDecimal<kReal6MostDigits>(negative, ExactReal6Digits(k, p), at);
 }
 
 std::string HexBits(uint64_t bits) {
@@ -145,7 +151,10 @@ char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   const uint64_t word = bytes[1] | (uint64_t{DecodeFixed32(bytes.data() + 2)} << 8);
   const uint64_t k = kReal6IntegerBit | (word & (kReal6IntegerBit - 1));
   const bool negative = (word & kReal6IntegerBit) != 0;
-  return WriteDecimal<kReal6MostDigits>(negative, ShortestReal6Digits(k, bytes[0] - 129 - 39), at);
+  const int p = bytes[0] - 129 - 39;
+  ShortDecimal decimal;
+  if (!FastReal6Digits(k, p, decimal)) return WriteExactReal6(k, p, negative, at);
+  return WriteDecimal<kReal6MostDigits>(negative, decimal, at);
 }
 
 std::string Real6Decimal(std::span<const uint8_t, kReal6Size> bytes) {

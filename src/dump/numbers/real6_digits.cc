@@ -197,7 +197,8 @@ static_assert(std::all_of(kScales.begin(), kScales.end(), [](const Scale& scale)
 }));
 static_assert(kScales[0].q == 1 - kMostFives && kScales.back().q == 26);
 
-// The fast search; false where the exact search must decide.
+}  // namespace
+
 bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
   const Scale& scale = kScales[p - kLowestP];
   // k * m / 2^40, from k * 2^24 < 2^64.
@@ -211,8 +212,6 @@ bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal) {
       NarrowFixedPointInterval{low, value, high, scale.exact, product.Low() == 0, scale.q},
       decimal);
 }
-
-}  // namespace
 
 // Kept out of line, so that the fast search keeps no room for it at every
 // call: 1 random real in 56 needs it.

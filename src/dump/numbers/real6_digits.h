@@ -18,6 +18,11 @@ namespace chart2auto {
 // REQUIRES: 2^39 <= k < 2^40 and -167 <= p <= 87 (exponent bytes 1..255).
 ShortDecimal ShortestReal6Digits(uint64_t k, int p);
 
+// Its fast search alone, from one product with a table of scales: false,
+// about 1 random real in 56, where its approximations are too close to
+// call and ExactReal6Digits must decide.
+bool FastReal6Digits(uint64_t k, int p, ShortDecimal& decimal);
+
 // The same decimal, found with exact arithmetic throughout, three wide
 // products or divisions: what ShortestReal6Digits falls back on where its
 // approximations are too close to call, and what tests hold it to.
