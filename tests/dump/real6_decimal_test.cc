@@ -72,7 +72,8 @@ bool EncodesTo(const DecimalNumber& decimal, const Real6& bytes) {
 // fewer does (the two next to the value are the only ones that could, as
 // the decimals encoding to the bytes form an interval around it); and of
 // the two decimals with as many digits next to the value, the shown one is
-// the nearer that encodes back, on a tie the one with an even last digit.
+// the nearer that encodes back, on a tie the one with an even last digit;
+// in fixed-point notation from 1e-5 up to before 1e15, else in scientific.
 void ExpectShortestNearest(int exponentByte, uint64_t fraction, bool negative) {
   const Real6 bytes = Real6Of(exponentByte, fraction, negative);
   const std::string shown = Real6Decimal(bytes);
@@ -83,6 +84,8 @@ void ExpectShortestNearest(int exponentByte, uint64_t fraction, bool negative) {
   const DecimalNumber exact =
       ExactDecimalOf(negative, Uint128::FromLow(kIntegerBit | fraction), exponentByte - 168);
   const size_t digits = decimal.digits.size();
+  const int firstExponent = decimal.exponent + static_cast<int>(digits) - 1;
+  EXPECT_EQ(shown.find('e') != std::string::npos, firstExponent < -5 || firstExponent > 14);
   if (digits > 1) {
     const Neighbours fewer = NeighboursOf(exact, digits - 1);
     EXPECT_FALSE(EncodesTo(fewer.below, bytes)) << ToText(fewer.below) << " is shorter";

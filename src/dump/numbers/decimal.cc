@@ -82,13 +82,18 @@ char* WriteSeventeen(uint64_t n, int exponent, char* at) {
   return WriteExponent(exponent, at + 18);
 }
 
+// The notation of a decimal, where the caller knows it in advance (kEither
+// where not).
+enum class Notation : uint8_t { kEither, kScientific, kFixedPoint };
+
 // The decimal (-1)^negative * digits * 10^exponent from at on, in
 // fixed-point notation when the exponent of its first digit lies from
 // kLowestFixedExponent to kHighestFixedExponent, otherwise as printf's %e
 // writes it ("[-]d[.ddd]e±XX"), the digits' zeros after the last that is
 // not a zero left out; returns its end. REQUIRES: kDecimalRoom bytes from
-// at on; at most kMostDigits digits, 16 or 17.
-template <int kMostDigits>
+// at on; at most kMostDigits digits, 16 or 17; kNotation, where not
+// kEither, the notation that the exponent asks for.
+template <int kMostDigits, Notation kNotation = Notation::kEither>
 [[gnu::always_inline]] inline char* WriteDecimal(bool negative, ShortDecimal decimal, char* at) {
   static_assert(kMostDigits == 16 || kMostDigits == 17);
   *at = '-';  // kept by a negative decimal only
@@ -98,9 +103,10 @@ template <int kMostDigits>
   }
   const DigitText text = DigitTextOf(decimal.digits);
   const int exponent = decimal.exponent + text.size - 1;  // that of the first digit
-  if (exponent < kLowestFixedExponent || exponent > kHighestFixedExponent) {
-    return WriteScientific(text.digits, text.count, exponent, at);
-  }
+  const bool scientific = kNotation == Notation::kEither
+                              ? exponent < kLowestFixedExponent || exponent > kHighestFixedExponent
+                              : kNotation == Notation::kScientific;
+  if (scientific) return WriteScientific(text.digits, text.count, exponent, at);
   return WriteFixedPointSixteen(text.digits, text.count, exponent, at);
 }
 
@@ -128,6 +134,27 @@ constexpr int kDoubleMostDigits = 17;
   return WriteDecimal<kReal6MostDigits>(negative, ExactReal6Digits(k, p), at);
 }
 
+// The notation of a six-byte real's decimal by its exponent byte, where
+// the byte decides it: the decimal lies from about 2^(byte - 129) to
+// 2^(byte - 128), its first digit's exponent within one of theirs. Random
+// reals choose the notation at random; told by the first byte, which is
+// read long before the digits are found, a mispredicted choice is undone
+// early, and the digits' search is not repeated.
+constexpr auto kReal6Notations = [] {
+  std::array<Notation, 256> notations{};
+  const auto fixed = [](int e) { return e >= kLowestFixedExponent && e <= kHighestFixedExponent; };
+  for (int byte = 1; byte < 256; ++byte) {
+    const int lowest = FloorLog10Pow2(byte - 129) - 1;
+    const int highest = FloorLog10Pow2(byte - 128) + 1;
+    if (fixed(lowest) && fixed(highest)) {
+      notations[byte] = Notation::kFixedPoint;
+    } else if (highest < kLowestFixedExponent || lowest > kHighestFixedExponent) {
+      notations[byte] = Notation::kScientific;
+    }
+  }
+  return notations;
+}();
+
 std::string HexBits(uint64_t bits) {
   std::array<char, 16> digits;
   for (size_t i = digits.size(); i-- > 0; bits >>= 4) digits[i] = "0123456789ABCDEF"[bits & 15];
@@ -154,6 +181,14 @@ char* WriteReal6Decimal(std::span<const uint8_t, kReal6Size> bytes, char* at) {
   const int p = bytes[0] - 129 - 39;
   ShortDecimal decimal;
   if (!FastReal6Digits(k, p, decimal)) return WriteExactReal6(k, p, negative, at);
+  switch (kReal6Notations[bytes[0]]) {
+    case Notation::kScientific:
+      return WriteDecimal<kReal6MostDigits, Notation::kScientific>(negative, decimal, at);
+    case Notation::kFixedPoint:
+      return WriteDecimal<kReal6MostDigits, Notation::kFixedPoint>(negative, decimal, at);
+    case Notation::kEither:
+      break;
+  }
   return WriteDecimal<kReal6MostDigits>(negative, decimal, at);
 }
 
