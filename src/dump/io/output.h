@@ -52,7 +52,10 @@ class Output {
   const std::string& Kept() const { return kept_; }
 
  private:
-  static constexpr size_t kFlushSize = 64 * 1024;
+  // A write's call costs a few microseconds whatever it writes, and a dump
+  // of random bytes writes about 2 GB a second: large writes, but not so
+  // large that the buffer leaves the processor's second-level cache.
+  static constexpr size_t kFlushSize = 256 * 1024;
 
   explicit Output(PlatformHandle handle);
   void WriteToFile();  // output_file.cc
