@@ -102,5 +102,16 @@ TEST(Real6DigitsTest, AHairAboveAHalfAsTheExactSearch) {
   for (const auto& c : kCases) ExpectSameAsExact(c.k, c.p);
 }
 
+// Values within the errors of an approximate scale of a half: which whole
+// number is nearest only the exact search can tell. Found by comparing the
+// two searches on 38 million random reals with that hand-over left out.
+TEST(Real6DigitsTest, NearAHalfWithAnApproximateScaleAsTheExactSearch) {
+  const struct {
+    uint64_t k;
+    int p;
+  } kCases[] = {{926789502200, -126}, {689367901078, -101}, {829844637315, 38}, {635611939426, 59}};
+  for (const auto& c : kCases) ExpectSameAsExact(c.k, c.p);
+}
+
 }  // namespace
 }  // namespace chart2auto

@@ -81,21 +81,22 @@ bool ShortestInFixedPoint(const FixedPointInterval& in, ShortDecimal& decimal) {
   const auto wholeOf = [](Uint128 x) { return x.High() >> kHighBits; };
   // The fraction's first 64 bits. The errors, a few units of its last
   // bit, are a small part of one unit of these: x lies too near a whole
-  // number plus `at` (0 or a half) to tell its side when those bits are
-  // `at` or one below it.
+  // number to tell its side when those bits are 0 or all ones, and too near
+  // a whole number or a half when the same holds for them shifted left by
+  // one (isNear with bits 1).
   const auto fractionOf = [](Uint128 x) {
     return (x.High() << (64 - kHighBits)) | (x.Low() >> kHighBits);
   };
-  const auto isNear = [](uint64_t fraction, uint64_t at) { return fraction - at + 1 < 2; };
+  const auto isNear = [](uint64_t fraction, int bits) {
+    return (fraction << bits) + (uint64_t{1} << bits) < (uint64_t{2} << bits);
+  };
   const uint64_t first = wholeOf(in.low) + 1;
   const uint64_t end = wholeOf(in.high) + 1;
   const uint64_t fraction = fractionOf(in.value);
-  // One branch for all five, rarely taken.
+  // One branch for all four, rarely taken.
   const bool lowNear = isNear(fractionOf(in.low), 0);
   const bool highNear = isNear(fractionOf(in.high), 0);
-  const bool valueNearWhole = isNear(fraction, 0);
-  const bool valueNearHalf = isNear(fraction, kHalf);
-  const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
+  const bool valueNear = (!in.scaleExact) & isNear(fraction, 1);
   const bool empty = first == end;
   if (lowNear | highNear | valueNear | empty) return false;
   constexpr uint64_t kRestMask = (uint64_t{1} << kHighBits) - 1;  // below those 64 bits
@@ -112,17 +113,17 @@ bool ShortestInFixedPoint(const NarrowFixedPointInterval& in, ShortDecimal& deci
   constexpr uint64_t kMask = (uint64_t{1} << kFractionBits) - 1;
   constexpr uint64_t kHalf = uint64_t{1} << (kFractionBits - 1);
   constexpr uint64_t kMargin = fixed_point::kNearMargin;
-  const auto isNear = [](uint64_t x, uint64_t at) {
-    return ((x + kMargin - at) & kMask) < 2 * kMargin;
+  // Near a whole number in units of 2^-kFractionBits * 2^bits (a whole
+  // number, or with bits one less, a half).
+  const auto isNear = [](uint64_t x, int bits) {
+    return ((x + kMargin) & (kMask >> bits)) < 2 * kMargin;
   };
   const uint64_t first = (in.low >> kFractionBits) + 1;
   const uint64_t end = (in.high >> kFractionBits) + 1;
-  // One branch for all five, rarely taken.
+  // One branch for all four, rarely taken.
   const bool lowNear = isNear(in.low, 0);
   const bool highNear = isNear(in.high, 0);
-  const bool valueNearWhole = isNear(in.value, 0);
-  const bool valueNearHalf = isNear(in.value, kHalf);
-  const bool valueNear = (!in.scaleExact) & (valueNearWhole | valueNearHalf);
+  const bool valueNear = (!in.scaleExact) & isNear(in.value, 1);
   const bool empty = first == end;
   if (lowNear | highNear | valueNear | empty) return false;
   const uint64_t fraction = in.value & kMask;
