@@ -53,14 +53,13 @@ inline int DigitCount(uint64_t n) {
   return x | 0x3030303030303030;  // '0' in every byte
 }
 
-// The sixteen digits of n < 10^16, zeros first, as two words whose bytes
-// are the digits in order, the first in the low byte of the low word: the
-// digits of a six-byte real's decimal, and of most doubles'. On x86-64 all
-// four groups of four digits are halved together in one SSE2 register, in
-// half the instructions of two EightDigits.
-[[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
-  constexpr uint64_t kTenToEight = 100000000;
+inline constexpr uint64_t kTenToEight = 100000000;
+
 #if defined(__x86_64__)
+// The sixteen digits of n < 10^16 in the bytes of an SSE2 register, zeros
+// first: all four groups of four digits are halved together, in half the
+// instructions of two EightDigits.
+[[gnu::always_inline]] inline __m128i SixteenDigitsVector(uint64_t n) {
   // The two halves in 64-bit lanes, the first lowest; then in each lane
   // the half / 10^4 (as EightDigits takes it) and, 32 bits up, the rest.
   const __m128i halves =
@@ -81,10 +80,21 @@ inline int DigitCount(uint64_t n) {
   // Each pair below 100, in a 16-bit lane: / 10 as (x * 103) >> 10.
   const __m128i tens = _mm_srli_epi16(_mm_mullo_epi16(pairs, _mm_set1_epi16(103)), 10);
   const __m128i ones = _mm_sub_epi16(pairs, _mm_mullo_epi16(tens, ten));
-  const __m128i digits =
-      _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+  return _mm_or_si128(_mm_or_si128(tens, _mm_slli_epi16(ones, 8)), _mm_set1_epi8('0'));
+}
+
+[[gnu::always_inline]] inline Uint128 WordsOf(__m128i digits) {
   return {static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(digits, digits))),
           static_cast<uint64_t>(_mm_cvtsi128_si64(digits))};
+}
+#endif
+
+// The sixteen digits of n < 10^16, zeros first, as two words whose bytes
+// are the digits in order, the first in the low byte of the low word: the
+// digits of a six-byte real's decimal, and of most doubles'.
+[[gnu::always_inline]] inline Uint128 SixteenDigits(uint64_t n) {
+#if defined(__x86_64__)
+  return WordsOf(SixteenDigitsVector(n));
 #else
   return {EightDigits(static_cast<uint32_t>(n % kTenToEight)),
           EightDigits(static_cast<uint32_t>(n / kTenToEight))};  // (high, low)
@@ -104,14 +114,27 @@ struct DigitText {
 // that divided them off one by one would take a step a digit and
 // mispredict its end.
 [[gnu::always_inline]] inline DigitText DigitTextOf(uint64_t n) {
-  constexpr uint64_t kZeros = 0x3030303030303030;  // '0' in every byte
   const int size = DigitCount(n);
-  const Uint128 digits = SixteenDigits(n * kPowersOfTen[16 - size]);
+  const uint64_t padded = n * kPowersOfTen[16 - size];
+#if defined(__x86_64__)
+  // A bit for each digit that is not a '0', the first digit's among them.
+  const __m128i vector = SixteenDigitsVector(padded);
+  const Uint128 digits = WordsOf(vector);
+  const auto notZeros = static_cast<uint32_t>(
+      ~_mm_movemask_epi8(_mm_cmpeq_epi8(vector, _mm_set1_epi8('0'))) & 0xFFFF);
+  const int counted = 32 - std::countl_zero(notZeros | 1);
+#else
   // A zero byte for each '0'; the first digit is none.
+  constexpr uint64_t kZeros = 0x3030303030303030;
+  const Uint128 digits = SixteenDigits(padded);
   const uint64_t low = digits.Low() ^ kZeros;
   const uint64_t high = digits.High() ^ kZeros;
-  const int after = high != 0 ? std::countl_zero(high) / 8 : 8 + std::countl_zero(low) / 8;
-  return {digits, 16 - after, size};
+  const int counted = 16 - (high != 0 ? std::countl_zero(high) / 8 : 8 + std::countl_zero(low) / 8);
+#endif
+  // Where a decimal ends, and so where the next one begins, waits on its
+  // count: most decimals end in a digit that is not a zero, and then their
+  // count is known long before their digits.
+  return {digits, n % 10 != 0 ? size : counted, size};
 }
 
 }  // namespace chart2auto
